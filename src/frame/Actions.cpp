@@ -1,0 +1,58 @@
+#include "Actions.h"
+
+#include "ComboBox.h"
+#include "Drive.h"
+#include "MessageBox.h"
+#include "OutputFile.h"
+#include "TextBox.h"
+#include "Window.h"
+
+namespace actions {
+
+bool requireField(TextField& key, QStringView emptyValue, const QString& message, FocusOrder order)
+{
+    if (key.text() != emptyValue)
+        return true;
+    if (order == FocusOrder::FocusThenMessage)
+        key.setFocus();
+    MessageBox::show(message);
+    if (order == FocusOrder::MessageThenFocus)
+        key.setFocus();
+    return false;
+}
+
+void convertValueList(ComboBox& combo, const QStringList& entries)
+{
+    const QString text = combo.text();
+    const QString converted = sql::convertedValue(text, entries);
+    if (converted != text)
+        combo.setText(converted);
+}
+
+void convertValueList(ComboBox& combo)
+{
+    convertValueList(combo, combo.list());
+}
+
+QString compose(const sql::StatementTable& table, const Window& window)
+{
+    return table.compose([&window](const QString& name) { return window.control<TextField>(name).text(); });
+}
+
+void append(TextBox& target, const QStringList& statements)
+{
+    target.append(statements.join(QString()));
+}
+
+bool writeOutputFile(QStringView kindWord, const QString& name, const QString& text)
+{
+    const QString path = output::filePath(kindWord, name);
+    if (const drive::Result failure = drive::writeFile(path, output::fileContents(text))) {
+        MessageBox::show(
+            u"The file %1 could not be written: %2"_qs.arg(drive::localPath(path), failure->reason));
+        return false;
+    }
+    return true;
+}
+
+} // namespace actions

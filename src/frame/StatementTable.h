@@ -1,0 +1,45 @@
+#pragma once
+// A statement as data: its table, separator, joint and columns, each column with the source of
+// its value. Editors and dialogs describe their statements with it and compose them with the
+// texts of their controls at the moment of "ADD".
+
+#include "SqlText.h"
+
+#include <functional>
+
+namespace sql {
+
+struct Column {
+    enum class Source { Control, Constant, Fragment };
+    Source source = Source::Control;
+    // The control's name, the constant's text, or the fragment holder's name.
+    QString ref;
+    // The columns the value fills: one, or all the columns of a fragment holder.
+    QStringList names;
+
+    static Column control(QString name, QString controlName)
+    {
+        return {Source::Control, std::move(controlName), {std::move(name)}};
+    }
+    static Column constant(QString name, QString text)
+    {
+        return {Source::Constant, std::move(text), {std::move(name)}};
+    }
+    static Column fragment(QStringList names, QString holderName)
+    {
+        return {Source::Fragment, std::move(holderName), std::move(names)};
+    }
+};
+
+struct StatementTable {
+    QString table;
+    Separator separator = Separator::CommaBlank;
+    Joint joint = Joint::Blank;
+    QList<Column> columns;
+
+    QStringList columnNames() const;
+    // The statement with each control and fragment holder read through `textOf`.
+    QString compose(const std::function<QString(const QString& controlName)>& textOf) const;
+};
+
+} // namespace sql

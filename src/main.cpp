@@ -1,0 +1,41 @@
+// Starts VORNET.
+
+#include "WindowRegistry.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include <cstdio>
+
+namespace {
+
+// Qt aborts with a long message when no display can be opened; say it in one sentence instead.
+bool displayMissing()
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland"))
+        return false;
+    return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (displayMissing()) {
+        std::fputs("VORNET needs a graphical display, but DISPLAY is not set; start it on a desktop or "
+                   "under a virtual display with: xvfb-run -a ./VORNET\n",
+                   stderr);
+        return 1;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(u"VORNET"_qs);
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    QWidget start;
+    start.setWindowTitle(u"VORNET"_qs);
+    start.resize(640, 400);
+    start.show();
+    QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
+    return app.exec();
+}

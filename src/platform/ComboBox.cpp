@@ -1,0 +1,89 @@
+#include "ComboBox.h"
+
+#include "Window.h"
+#include "WindowDescription.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+ComboBox::ComboBox(Window& window, const ControlDescription& description) : TextField(window, description)
+{
+    m_combo = new QComboBox(&window);
+    m_combo->setEditable(description.style == u"dropdown");
+    m_combo->setInsertPolicy(QComboBox::NoInsert);
+    m_combo->setMaxVisibleItems(8);
+    m_combo->addItems(description.list);
+    if (QLineEdit* edit = m_combo->lineEdit()) {
+        // No completion: a typed text stays exactly as typed.
+        m_combo->setCompleter(nullptr);
+        edit->setMaxLength(INT_MAX);
+        edit->installEventFilter(this);
+    }
+    connect(m_combo, &QComboBox::activated, this, &ComboBox::click);
+    attach(m_combo, description);
+    m_combo->setCurrentIndex(-1);
+    setText(description.text);
+}
+
+bool ComboBox::eventFilter(QObject* watched, QEvent* event)
+{
+    // Return in the edit field would make the combo look the text up (ignoring case) and pick
+    // that entry; here Return only ends typing.
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            return true;
+    }
+    return TextField::eventFilter(watched, event);
+}
+
+bool ComboBox::isEditable() const
+{
+    return m_combo->isEditable();
+}
+
+QString ComboBox::text() const
+{
+    return m_combo->isEditable() ? m_combo->lineEdit()->text() : m_combo->currentText();
+}
+
+void ComboBox::setText(const QString& text)
+{
+    if (m_combo->isEditable()) {
+        m_combo->lineEdit()->setText(text);
+        m_combo->lineEdit()->setCursorPosition(0);
+        return;
+    }
+    const int index = m_combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0 || text.isEmpty())
+        setListIndex(index);
+}
+
+QStringList ComboBox::list() const
+{
+    QStringList entries;
+    entries.reserve(m_combo->count());
+    for (int i = 0; i < m_combo->count(); ++i)
+        entries.append(m_combo->itemText(i));
+    return entries;
+}
+
+int ComboBox::listCount() const
+{
+    return m_combo->count();
+}
+
+int ComboBox::listIndex() const
+{
+    const int index = m_combo->currentIndex();
+    if (index < 0 || (m_combo->isEditable() && m_combo->lineEdit()->text() != m_combo->itemText(index)))
+        return -1;
+    return index;
+}
+
+void ComboBox::setListIndex(int index)
+{
+    m_combo->setCurrentIndex(index);
+    emit click();
+}

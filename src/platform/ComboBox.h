@@ -1,0 +1,39 @@
+#pragma once
+// A combo box: an editable drop-down combo, or a drop-down list that only picks. `click` is
+// raised when the user picks an entry, with the mouse or the keyboard, and when code selects
+// one; typing raises none, nor does writing a text by code.
+
+#include "Control.h"
+
+#include <QStringList>
+
+class QComboBox;
+
+class ComboBox : public TextField {
+    Q_OBJECT
+public:
+    ComboBox(Window& window, const ControlDescription& description);
+
+    bool isEditable() const;
+    QString text() const override;
+    // Editable: writes the text, no click. Drop-down list: selects the entry equal to it.
+    void setText(const QString& text) override;
+
+    QStringList list() const;
+    int listCount() const;
+    // The entry on show, or -1 when the text is not the picked entry.
+    int listIndex() const;
+    // Selects an entry (-1 clears) and raises click.
+    void setListIndex(int index);
+
+    QComboBox* comboWidget() const { return m_combo; }
+
+signals:
+    void click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QComboBox* m_combo = nullptr;
+};

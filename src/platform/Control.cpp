@@ -1,0 +1,112 @@
+#include "Control.h"
+
+#include "MessageBox.h"
+#include "Units.h"
+#include "Window.h"
+#include "WindowDescription.h"
+
+#include <QPalette>
+#include <QWidget>
+
+Control::Control(Window& window, const ControlDescription& description)
+    : QObject(&window), m_window(window), m_name(description.name), m_left(description.left),
+      m_top(description.top), m_width(description.width), m_height(description.height)
+{
+    setObjectName(m_name);
+}
+
+Control::~Control() = default;
+
+void Control::attach(QWidget* widget, const ControlDescription& description)
+{
+    m_widget = widget;
+    widget->setObjectName(m_name);
+    if (description.font) {
+        QFont font = widget->font();
+        font.setFamily(description.font->name);
+        font.setPointSizeF(description.font->size);
+        font.setBold(description.font->bold);
+        font.setItalic(description.font->italic);
+        font.setUnderline(description.font->underline);
+        widget->setFont(font);
+    }
+    QPalette palette = widget->palette();
+    if (description.foreColor) {
+        const QColor c = oleColor(*description.foreColor);
+        palette.setColor(QPalette::WindowText, c);
+        palette.setColor(QPalette::Text, c);
+        palette.setColor(QPalette::ButtonText, c);
+    }
+    if (description.backColor) {
+        const QColor c = oleColor(*description.backColor);
+        palette.setColor(QPalette::Window, c);
+        palette.setColor(QPalette::Base, c);
+        palette.setColor(QPalette::Button, c);
+    }
+    widget->setPalette(palette);
+    widget->setToolTip(description.toolTip);
+    widget->setEnabled(description.enabled);
+    widget->setVisible(description.visible);
+    place();
+}
+
+void Control::place()
+{
+    if (m_widget)
+        m_widget->setGeometry(twipsToPixels(m_left), twipsToPixels(m_top), twipsToPixels(m_width),
+                              twipsToPixels(m_height));
+}
+
+void Control::move(int left, int top)
+{
+    m_left = left;
+    m_top = top;
+    place();
+}
+
+void Control::resize(int width, int height)
+{
+    m_width = width;
+    m_height = height;
+    place();
+}
+
+bool Control::isVisible() const
+{
+    return m_widget && !m_widget->isHidden();
+}
+
+void Control::setVisible(bool visible)
+{
+    if (m_widget)
+        m_widget->setVisible(visible);
+}
+
+bool Control::isEnabled() const
+{
+    return m_widget && m_widget->isEnabled();
+}
+
+void Control::setEnabled(bool enabled)
+{
+    if (m_widget)
+        m_widget->setEnabled(enabled);
+}
+
+QString Control::toolTip() const
+{
+    return m_widget ? m_widget->toolTip() : QString();
+}
+
+void Control::setToolTip(const QString& text)
+{
+    if (m_widget)
+        m_widget->setToolTip(text);
+}
+
+void Control::setFocus()
+{
+    if (m_widget)
+        m_widget->setFocus(Qt::OtherFocusReason);
+    MessageBox::noteFocus(*this);
+}

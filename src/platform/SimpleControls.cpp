@@ -1,0 +1,88 @@
+#include "SimpleControls.h"
+
+#include "Window.h"
+#include "WindowDescription.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPixmap>
+
+namespace {
+
+Qt::Alignment alignmentOf(const QString& name)
+{
+    if (name == u"right")
+        return Qt::AlignRight | Qt::AlignTop;
+    if (name == u"center")
+        return Qt::AlignHCenter | Qt::AlignTop;
+    return Qt::AlignLeft | Qt::AlignTop;
+}
+
+} // namespace
+
+CheckBox::CheckBox(Window& window, const ControlDescription& description) : Control(window, description)
+{
+    m_box = new QCheckBox(description.text, &window);
+    m_box->setChecked(description.value != 0);
+    if (!description.transparent && description.backColor)
+        m_box->setAutoFillBackground(true);
+    connect(m_box, &QCheckBox::toggled, this, &CheckBox::click);
+    attach(m_box, description);
+}
+
+int CheckBox::value() const
+{
+    return m_box->isChecked() ? 1 : 0;
+}
+
+void CheckBox::setValue(int value)
+{
+    m_box->setChecked(value != 0);
+}
+
+QString CheckBox::caption() const
+{
+    return m_box->text();
+}
+
+Label::Label(Window& window, const ControlDescription& description) : Control(window, description)
+{
+    m_label = new QLabel(&window);
+    m_label->setTextFormat(Qt::PlainText);
+    m_label->setText(description.text);
+    m_label->setAlignment(alignmentOf(description.alignment));
+    m_label->setWordWrap(description.wordWrap);
+    m_label->setAutoFillBackground(!description.transparent);
+    attach(m_label, description);
+}
+
+QString Label::caption() const
+{
+    return m_label->text();
+}
+
+void Label::setCaption(const QString& caption)
+{
+    m_label->setText(caption);
+}
+
+Frame::Frame(Window& window, const ControlDescription& description) : Control(window, description)
+{
+    m_box = new QGroupBox(description.text, &window);
+    m_box->setAutoFillBackground(!description.transparent);
+    attach(m_box, description);
+}
+
+QString Frame::caption() const
+{
+    return m_box->title();
+}
+
+Image::Image(Window& window, const ControlDescription& description) : Control(window, description)
+{
+    m_label = new QLabel(&window);
+    m_label->setPixmap(QPixmap(u":/pictures/"_qs + description.picture));
+    m_label->setScaledContents(description.stretch);
+    attach(m_label, description);
+}

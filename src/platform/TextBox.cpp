@@ -1,0 +1,124 @@
+#include "TextBox.h"
+
+#include "Window.h"
+#include "WindowDescription.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <climits>
+
+namespace {
+
+// The editor's form of a text: CR LF becomes the line feed that the editor splits blocks at.
+QString toEditor(const QString& text)
+{
+    if (!text.contains(u'\r'))
+        return text;
+    QString out = text;
+    out.replace(u"\r\n"_qs, u"\n"_qs);
+    return out;
+}
+
+// The model's form of the editor's raw text: every paragraph or line separator becomes CR LF.
+QString fromEditor(const QString& raw)
+{
+    QString out;
+    out.reserve(raw.size() + raw.size() / 16);
+    for (QChar c : raw) {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == u'\n')
+            out += u"\r\n";
+        else
+            out += c;
+    }
+    return out;
+}
+
+} // namespace
+
+TextBox::TextBox(Window& window, const ControlDescription& description) : TextField(window, description)
+{
+    QWidget* parent = &window;
+    if (description.multiLine) {
+        m_multi = new QPlainTextEdit(parent);
+        m_multi->setReadOnly(description.locked);
+        const bool horizontal = description.scrollBars == u"horizontal" || description.scrollBars == u"both";
+        const bool vertical = description.scrollBars == u"vertical" || description.scrollBars == u"both";
+        m_multi->setLineWrapMode(horizontal ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+        m_multi->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        m_multi->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        m_multi->setTabChangesFocus(true);
+        connect(m_multi->document(), &QTextDocument::contentsChange, this, [this] {
+            if (!m_writing) {
+                m_stale = true;
+                emit changed();
+            }
+        });
+        attach(m_multi, description);
+    } else {
+        m_line = new QLineEdit(parent);
+        m_line->setMaxLength(INT_MAX);
+        m_line->setReadOnly(description.locked);
+        m_line->setFrame(true);
+        connect(m_line, &QLineEdit::textChanged, this, [this] {
+            if (!m_writing)
+                emit changed();
+        });
+        attach(m_line, description);
+    }
+    setText(description.text);
+}
+
+QString TextBox::text() const
+{
+    if (m_line)
+        return m_line->text();
+    if (m_stale) {
+        m_text = fromEditor(m_multi->document()->toRawText());
+        m_stale = false;
+    }
+    return m_text;
+}
+
+void TextBox::setText(const QString& text)
+{
+    m_writing = true;
+    if (m_line) {
+        m_line->setText(text);
+        m_line->setCursorPosition(0);
+    } else {
+        m_text = text;
+        m_stale = false;
+        m_multi->setPlainText(toEditor(text));
+    }
+    m_writing = false;
+    emit changed();
+}
+
+void TextBox::append(const QString& more)
+{
+    if (m_line) {
+        setText(m_line->text() + more);
+        return;
+    }
+    if (!m_stale)
+        m_text += more;
+    insertAtEnd(more);
+    emit changed();
+}
+
+void TextBox::insertAtEnd(const QString& more)
+{
+    m_writing = true;
+    QTextDocument* document = m_multi->document();
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    QTextCursor cursor(document);
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(toEditor(more));
+    document->setUndoRedoEnabled(undo);
+    m_writing = false;
+}

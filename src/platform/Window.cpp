@@ -1,0 +1,142 @@
+#include "Window.h"
+
+#include "ComboBox.h"
+#include "SimpleControls.h"
+#include "TextBox.h"
+#include "Units.h"
+#include "WindowRegistry.h"
+
+#include <QCloseEvent>
+#include <QHash>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+QHash<ControlKind, Window::ControlMaker>& makers()
+{
+    static QHash<ControlKind, Window::ControlMaker> table = {
+        {ControlKind::TextBox, [](Window& w, const ControlDescription& d) { return new TextBox(w, d); }},
+        {ControlKind::ComboBox, [](Window& w, const ControlDescription& d) { return new ComboBox(w, d); }},
+        {ControlKind::CheckBox, [](Window& w, const ControlDescription& d) { return new CheckBox(w, d); }},
+        {ControlKind::Label, [](Window& w, const ControlDescription& d) { return new Label(w, d); }},
+        {ControlKind::Frame, [](Window& w, const ControlDescription& d) { return new Frame(w, d); }},
+        {ControlKind::Image, [](Window& w, const ControlDescription& d) { return new Image(w, d); }},
+    };
+    return table;
+}
+
+} // namespace
+
+Window::Window(const QString& descriptionName) : Window(WindowDescription::load(descriptionName)) {}
+
+Window::Window(WindowDescription description) : QWidget(nullptr), m_description(std::move(description))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(m_description.name);
+    setWindowTitle(m_description.caption);
+    setFixedSize(twipsToPixels(m_description.width), twipsToPixels(m_description.height));
+    if (m_description.font) {
+        QFont f = font();
+        f.setFamily(m_description.font->name);
+        f.setPointSizeF(m_description.font->size);
+        f.setBold(m_description.font->bold);
+        setFont(f);
+    }
+    if (m_description.backColor) {
+        QPalette p = palette();
+        p.setColor(QPalette::Window, oleColor(*m_description.backColor));
+        setPalette(p);
+        setAutoFillBackground(true);
+    }
+    if (!m_description.background.isEmpty()) {
+        m_background = QPixmap(u":/pictures/"_qs + m_description.background);
+        if (m_background.isNull())
+            throw DescriptionError(
+                u"window %1: no picture \"%2\""_qs.arg(m_description.name, m_description.background));
+    }
+    build();
+}
+
+Window::~Window() = default;
+
+void Window::build()
+{
+    for (const ControlDescription& d : m_description.controls) {
+        const auto maker = makers().constFind(d.kind);
+        if (maker == makers().constEnd())
+            throw DescriptionError(
+                u"window %1: no control of kind %2 can be made"_qs.arg(m_description.name, d.kindName));
+        m_controls.append((*maker)(*this, d));
+    }
+    // The focus moves through the controls in the order of their tab indexes.
+    QList<QPair<int, QWidget*>> order;
+    for (int i = 0; i < m_controls.size(); ++i) {
+        QWidget* w = m_controls[i]->widget();
+        const int tab = m_description.controls[i].tabIndex;
+        if (w && tab >= 0 && (w->focusPolicy() & Qt::TabFocus))
+            order.append({tab, w});
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (int i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1].second, order[i].second);
+}
+
+Control* Window::find(QStringView name) const
+{
+    for (Control* c : m_controls) {
+        if (c->name() == name)
+            return c;
+    }
+    return nullptr;
+}
+
+void Window::missing(QStringView name, const char* kind) const
+{
+    throw std::logic_error(QStringLiteral("window %1 has no %2 named %3")
+                               .arg(className(), QString::fromLatin1(kind), name.toString())
+                               .toStdString());
+}
+
+TextBox& Window::textBox(QStringView name) const
+{
+    return control<TextBox>(name);
+}
+
+ComboBox& Window::comboBox(QStringView name) const
+{
+    return control<ComboBox>(name);
+}
+
+CheckBox& Window::checkBox(QStringView name) const
+{
+    return control<CheckBox>(name);
+}
+
+Label& Window::label(QStringView name) const
+{
+    return control<Label>(name);
+}
+
+void Window::registerControlKind(ControlKind kind, ControlMaker maker)
+{
+    makers().insert(kind, std::move(maker));
+}
+
+void Window::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (!m_background.isNull()) {
+        QPainter painter(this);
+        painter.drawPixmap(0, 0, m_background);
+    }
+}
+
+void Window::closeEvent(QCloseEvent* event)
+{
+    emit closing();
+    WindowRegistry::instance().forget(this);
+    event->accept();
+}

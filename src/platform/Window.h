@@ -1,0 +1,64 @@
+#pragma once
+// A window built from its description: caption, client size, background picture and its named
+// controls. Window classes derive from it, add their handlers and find controls by name.
+
+#include "WindowDescription.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <functional>
+#include <stdexcept>
+
+class CheckBox;
+class ComboBox;
+class Control;
+class Label;
+class TextBox;
+
+class Window : public QWidget {
+    Q_OBJECT
+public:
+    explicit Window(const QString& descriptionName);
+    explicit Window(WindowDescription description);
+    ~Window() override;
+
+    const WindowDescription& description() const { return m_description; }
+    const QString& className() const { return m_description.name; }
+
+    Control* find(QStringView name) const;
+    // The control of that name and kind; a missing control is a fault in the program.
+    template <class C> C& control(QStringView name) const
+    {
+        C* c = qobject_cast<C*>(find(name));
+        if (!c)
+            missing(name, C::staticMetaObject.className());
+        return *c;
+    }
+    TextBox& textBox(QStringView name) const;
+    ComboBox& comboBox(QStringView name) const;
+    CheckBox& checkBox(QStringView name) const;
+    Label& label(QStringView name) const;
+
+    // Runs once, after the window was created and registered, before it is first shown.
+    virtual void load() {}
+
+    using ControlMaker = std::function<Control*(Window&, const ControlDescription&)>;
+    // Controls of kinds that live outside the platform layer (the button) register here.
+    static void registerControlKind(ControlKind kind, ControlMaker maker);
+
+signals:
+    void closing();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    [[noreturn]] void missing(QStringView name, const char* kind) const;
+    void build();
+
+    WindowDescription m_description;
+    QPixmap m_background;
+    QList<Control*> m_controls;
+};

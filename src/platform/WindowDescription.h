@@ -1,0 +1,87 @@
+#pragma once
+// A window as data: caption, size, background and every control with its place and initial
+// contents, read from a JSON resource. Sizes and positions are twips; colours OLE colours.
+// A key the reader does not know, or a value of the wrong type, is an error that names it.
+
+#include "PropertyBag.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <stdexcept>
+
+class DescriptionError : public std::runtime_error {
+public:
+    explicit DescriptionError(const QString& message) : std::runtime_error(message.toStdString()) {}
+};
+
+struct FontDescription {
+    QString name = QStringLiteral("MS Sans Serif");
+    double size = 8.25;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+};
+
+enum class ControlKind { TextBox, ComboBox, CheckBox, Label, Frame, Image, EasyButton };
+
+struct ControlDescription {
+    ControlKind kind = ControlKind::Label;
+    QString kindName;
+    QString name;
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool visible = true;
+    bool enabled = true;
+    int tabIndex = -1;
+    QString toolTip;
+    std::optional<FontDescription> font;
+    std::optional<quint32> foreColor;
+    std::optional<quint32> backColor;
+    // Text boxes and combos: the initial text; labels, check boxes and frames: the caption.
+    QString text;
+    // Text boxes.
+    bool multiLine = false;
+    bool locked = false;
+    QString scrollBars = QStringLiteral("none");
+    // Combos: "dropdown" takes typing, "list" only picks.
+    QString style = QStringLiteral("dropdown");
+    QStringList list;
+    // Check boxes.
+    int value = 0;
+    // Labels: "left", "right" or "center"; a transparent label shows the window's picture.
+    QString alignment = QStringLiteral("left");
+    bool transparent = false;
+    bool wordWrap = true;
+    // Images: a picture resource.
+    QString picture;
+    bool stretch = false;
+    // Buttons: the property bag the control reads itself.
+    PropertyBag properties;
+};
+
+struct WindowDescription {
+    QString name;
+    QString caption;
+    int width = 0;
+    int height = 0;
+    std::optional<quint32> backColor;
+    QString background;
+    bool shaped = false;
+    std::optional<FontDescription> font;
+    QList<ControlDescription> controls;
+
+    const ControlDescription* control(QStringView name) const;
+
+    static WindowDescription fromJson(const QByteArray& json);
+    // Reads ":/windows/<name>.json".
+    static WindowDescription load(const QString& name);
+};
+
+// "&H00BBGGRR&", "&H8000000F" or a plain number as an OLE colour.
+quint32 parseOleColor(const QString& text);

@@ -1,0 +1,63 @@
+#include "WindowRegistry.h"
+
+#include <QApplication>
+#include <QTimer>
+
+WindowRegistry& WindowRegistry::instance()
+{
+    static auto* registry = new WindowRegistry();
+    return *registry;
+}
+
+void WindowRegistry::present(Window& window)
+{
+    if (window.isMinimized())
+        window.showNormal();
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+void WindowRegistry::forget(Window* window)
+{
+    for (auto it = m_windows.begin(); it != m_windows.end(); ++it) {
+        if (it->second == window) {
+            m_windows.erase(it);
+            break;
+        }
+    }
+    if (!m_checkPending) {
+        m_checkPending = true;
+        QTimer::singleShot(0, this, &WindowRegistry::endIfNothingShows);
+    }
+}
+
+void WindowRegistry::endIfNothingShows()
+{
+    m_checkPending = false;
+    // A message box or any other top-level window still showing keeps the program alive.
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    for (QWidget* w : tops) {
+        if (w->isVisible())
+            return;
+    }
+    emit programEnding();
+    QCoreApplication::quit();
+}
+
+void WindowRegistry::closeAll()
+{
+    while (!m_windows.empty()) {
+        Window* w = m_windows.begin()->second;
+        w->close();
+        if (!m_windows.empty() && m_windows.begin()->second == w)
+            forget(w);
+    }
+}
+
+void WindowRegistry::endProgram()
+{
+    closeAll();
+    emit programEnding();
+    QCoreApplication::quit();
+}

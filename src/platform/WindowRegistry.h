@@ -1,0 +1,73 @@
+#pragma once
+// Every window class exists at most once. Touching a closed window creates it afresh, unseen;
+// closing destroys it. Showing is modeless, without owner, and brings an open window forward
+// unchanged. The program ends when asked to, or once no window shows after a window closed;
+// the check waits until the handler that closed it has finished, so closing one window and
+// showing another never ends the program.
+
+#include "Window.h"
+
+#include <QObject>
+
+#include <typeindex>
+#include <unordered_map>
+
+class WindowRegistry : public QObject {
+    Q_OBJECT
+public:
+    static WindowRegistry& instance();
+
+    // The open window of that class, created unseen if there is none.
+    template <class W> W& window()
+    {
+        if (W* open = ifOpen<W>())
+            return *open;
+        auto* created = new W();
+        m_windows[std::type_index(typeid(W))] = created;
+        created->load();
+        return *created;
+    }
+
+    template <class W> W* ifOpen() const
+    {
+        const auto it = m_windows.find(std::type_index(typeid(W)));
+        return it == m_windows.end() ? nullptr : static_cast<W*>(it->second);
+    }
+
+    template <class W> W& show()
+    {
+        W& w = window<W>();
+        present(w);
+        return w;
+    }
+
+    template <class W> void close()
+    {
+        if (W* open = ifOpen<W>())
+            open->close();
+    }
+
+    // Shows the window, or brings it forward if it shows already.
+    static void present(Window& window);
+
+    // Ends the program at once: every window closes with it.
+    void endProgram();
+    // Destroys every window without ending the program (tests start each case from nothing).
+    void closeAll();
+
+    int openCount() const { return int(m_windows.size()); }
+
+    // Called by a window that closes.
+    void forget(Window* window);
+
+signals:
+    // Raised just before the program's event loop is told to end.
+    void programEnding();
+
+private:
+    WindowRegistry() = default;
+    void endIfNothingShows();
+
+    std::unordered_map<std::type_index, Window*> m_windows;
+    bool m_checkPending = false;
+};

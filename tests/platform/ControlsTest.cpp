@@ -1,0 +1,207 @@
+#include "ComboBox.h"
+#include "ProbeWindows.h"
+#include "QtPrinters.h"
+#include "SimpleControls.h"
+#include "TextBox.h"
+#include "Units.h"
+#include "VornetTest.h"
+#include "WindowRegistry.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+class ControlsTest : public VornetTest {
+protected:
+    Probe& probe() { return WindowRegistry::instance().show<Probe>(); }
+};
+
+TEST_F(ControlsTest, MultiLineTextKeepsCrLfThroughSetAndRead)
+{
+    TextBox& area = probe().textBox(u"Text1");
+    const QString text = u"\r\n\r\nfirst\r\nsecond\r\n"_qs;
+    area.setText(text);
+    EXPECT_EQ(area.text(), text);
+    // The editor shows the lines as lines.
+    EXPECT_EQ(area.multiLineEditor()->document()->blockCount(), 5);
+    EXPECT_EQ(area.multiLineEditor()->toPlainText(), u"\n\nfirst\nsecond\n"_qs);
+}
+
+TEST_F(ControlsTest, LinesTheUserTypesEndInCrLf)
+{
+    TextBox& area = probe().textBox(u"Text1");
+    area.setText(u"ab"_qs);
+    QPlainTextEdit* editor = area.multiLineEditor();
+    editor->setFocus();
+    editor->moveCursor(QTextCursor::End);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::keyClicks(editor, u"c\u00A0d"_qs);
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(area.text(), u"ab\r\nc\u00A0d\r\n"_qs);
+    // An append after typing keeps both.
+    area.append(u"\r\nmore"_qs);
+    EXPECT_EQ(area.text(), u"ab\r\nc\u00A0d\r\n\r\nmore"_qs);
+}
+
+TEST_F(ControlsTest, AppendAddsToTheEndAndShowsIt)
+{
+    TextBox& area = probe().textBox(u"Text1");
+    area.setText(u"one"_qs);
+    area.append(u"\r\ntwo"_qs);
+    area.append(QString());
+    area.append(u"\r\n"_qs);
+    EXPECT_EQ(area.text(), u"one\r\ntwo\r\n"_qs);
+    EXPECT_EQ(area.multiLineEditor()->toPlainText(), u"one\ntwo\n"_qs);
+}
+
+TEST_F(ControlsTest, SingleLineTextIsExact)
+{
+    TextBox& id = probe().textBox(u"NPCID");
+    EXPECT_EQ(id.text(), u"0"_qs);
+    id.lineEditor()->selectAll();
+    QTest::keyClicks(id.lineEditor(), u" 0'\\"_qs);
+    EXPECT_EQ(id.text(), u" 0'\\"_qs);
+    const QString longText(40000, u'x');
+    id.setText(longText);
+    EXPECT_EQ(id.text(), longText);
+}
+
+TEST_F(ControlsTest, HiddenBoxHoldsItsInitialText)
+{
+    Probe& p = probe();
+    EXPECT_FALSE(p.textBox(u"Text2").isVisible());
+    EXPECT_EQ(p.textBox(u"Text2").text(), u"NPC"_qs);
+    EXPECT_FALSE(p.textBox(u"Text2").widget()->isVisible());
+}
+
+TEST_F(ControlsTest, ComboClickOnUserPickWithMouse)
+{
+    ComboBox& type = probe().comboBox(u"TypeNPC");
+    QSignalSpy clicks(&type, &ComboBox::click);
+    QComboBox* combo = type.comboWidget();
+    combo->showPopup();
+    QAbstractItemView* view = combo->view();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->isVisible(); }));
+    const QRect entry = view->visualRect(combo->model()->index(3, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, entry.center());
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_EQ(type.text(), u"4 Bear"_qs);
+    EXPECT_EQ(type.listIndex(), 3);
+}
+
+TEST_F(ControlsTest, ComboClickOnKeyboardPickAndOnCodeSelection)
+{
+    Probe& p = probe();
+    ComboBox& pick = p.comboBox(u"Pick");
+    QSignalSpy clicks(&pick, &ComboBox::click);
+    pick.comboWidget()->setFocus();
+    QTest::keyClick(pick.comboWidget(), Qt::Key_Down);
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_EQ(pick.text(), u"1 YES"_qs);
+    pick.setListIndex(1);
+    EXPECT_EQ(clicks.count(), 2);
+    EXPECT_EQ(pick.text(), u"0 NO"_qs);
+}
+
+TEST_F(ControlsTest, TypingAndWritingTextRaiseNoClick)
+{
+    ComboBox& type = probe().comboBox(u"TypeNPC");
+    QSignalSpy clicks(&type, &ComboBox::click);
+    QLineEdit* edit = type.comboWidget()->lineEdit();
+    edit->selectAll();
+    QTest::keyClicks(edit, u"4 bear"_qs);
+    QTest::keyClick(edit, Qt::Key_Return);
+    type.setText(u"1 Beast"_qs);
+    EXPECT_EQ(clicks.count(), 0);
+    EXPECT_EQ(type.listIndex(), -1);
+    EXPECT_EQ(type.text(), u"1 Beast"_qs);
+}
+
+TEST_F(ControlsTest, TypedTextStaysExactlyAsTyped)
+{
+    ComboBox& type = probe().comboBox(u"TypeNPC");
+    QLineEdit* edit = type.comboWidget()->lineEdit();
+    edit->selectAll();
+    // An entry starts with "1": no completion may turn the typed "1" into "1 Beast".
+    QTest::keyClicks(edit, u"1"_qs);
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(type.text(), u"1"_qs);
+    edit->selectAll();
+    QTest::keyClicks(edit, u"4 bear"_qs);
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(type.text(), u"4 bear"_qs);
+}
+
+TEST_F(ControlsTest, ComboStartsWithItsInitialText)
+{
+    Probe& p = probe();
+    EXPECT_EQ(p.comboBox(u"TypeNPC").text(), u"0 None"_qs);
+    EXPECT_EQ(p.comboBox(u"TypeNPC").listCount(), 5);
+    EXPECT_EQ(p.comboBox(u"Pick").text(), QString());
+    EXPECT_EQ(p.comboBox(u"Pick").listIndex(), -1);
+}
+
+TEST_F(ControlsTest, CheckBoxValueFollowsTheUser)
+{
+    CheckBox& box = probe().checkBox(u"Check1");
+    QSignalSpy clicks(&box, &CheckBox::click);
+    EXPECT_EQ(box.value(), 0);
+    QTest::mouseClick(box.checkWidget(), Qt::LeftButton, {}, QPoint(6, box.checkWidget()->height() / 2));
+    EXPECT_EQ(box.value(), 1);
+    EXPECT_EQ(clicks.count(), 1);
+    box.setValue(0);
+    EXPECT_EQ(box.value(), 0);
+    EXPECT_EQ(box.caption(), u"Vendor"_qs);
+}
+
+TEST_F(ControlsTest, PlacesControlsInTwips)
+{
+    Probe& p = probe();
+    EXPECT_EQ(p.size(), QSize(600, 400));
+    TextBox& id = p.textBox(u"NPCID");
+    EXPECT_EQ(id.widget()->geometry(), QRect(120, 8, 80, 19));
+    id.move(1507, 30);
+    EXPECT_EQ(id.left(), 1507);
+    EXPECT_EQ(id.widget()->pos(), QPoint(100, 2));
+    EXPECT_EQ(p.label(u"Label1").caption(), u"NPC / CREATURE ID"_qs);
+    EXPECT_EQ(id.toolTip(), u"The creature's id"_qs);
+}
+
+TEST_F(ControlsTest, TwipsRoundToTheNearestPixel)
+{
+    EXPECT_EQ(twipsToPixels(14235), 949);
+    EXPECT_EQ(twipsToPixels(4680), 312);
+    EXPECT_EQ(twipsToPixels(7), 0);
+    EXPECT_EQ(twipsToPixels(8), 1);
+    EXPECT_EQ(pixelsToTwips(949), 14235);
+}
+
+TEST_F(ControlsTest, OleColoursHaveRedInTheLowByte)
+{
+    EXPECT_EQ(oleColor(0x0000FFu), QColor(255, 0, 0));
+    EXPECT_EQ(oleColor(0xFF0000u), QColor(0, 0, 255));
+    EXPECT_EQ(oleColor(0x00C0FFFFu), QColor(255, 255, 192));
+    EXPECT_EQ(oleColor(0x8000000Fu), QGuiApplication::palette().color(QPalette::Active, QPalette::Button));
+    EXPECT_EQ(oleColor(0x80000011u), QGuiApplication::palette().color(QPalette::Disabled, QPalette::Text));
+}
+
+TEST_F(ControlsTest, MissingControlOrWrongKindFailsLoudly)
+{
+    Probe& p = probe();
+    EXPECT_THROW(p.textBox(u"NoSuchBox"), std::logic_error);
+    EXPECT_THROW(p.comboBox(u"NPCID"), std::logic_error);
+}
+
+TEST_F(ControlsTest, FocusFollowsTheTabOrder)
+{
+    Probe& p = probe();
+    EXPECT_EQ(p.textBox(u"NPCID").widget()->nextInFocusChain(), p.textBox(u"NameNPC").widget());
+}
+
+} // namespace
