@@ -2,17 +2,28 @@
 
 namespace sql {
 
+void appendValueLiteral(QString& out, QStringView text)
+{
+    out += u'\'';
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\'' || c == u'\\') {
+            // Copy the run up to and including the character, then the character once more.
+            out += text.sliced(start, i + 1 - start);
+            out += c;
+            start = i + 1;
+        }
+    }
+    out += text.sliced(start);
+    out += u'\'';
+}
+
 QString valueLiteral(QStringView text)
 {
     QString out;
     out.reserve(text.size() + 2 + text.size() / 8);
-    out += u'\'';
-    for (QChar c : text) {
-        if (c == u'\'' || c == u'\\')
-            out += c;
-        out += c;
-    }
-    out += u'\'';
+    appendValueLiteral(out, text);
     return out;
 }
 
@@ -50,22 +61,17 @@ QString valuesRow(const QList<RowItem>& items)
         }
         if (needComma)
             row += u',';
-        row += valueLiteral(item.text);
+        appendValueLiteral(row, item.text);
         needComma = true;
     }
     return row;
 }
 
-QString statement(QStringView table, const QStringList& columns, Separator separator, Joint joint,
-                  QStringView valuesRow)
+void appendStatementHead(QString& out, QStringView table, const QStringList& columns, Separator separator,
+                         Joint joint)
 {
     const QStringView between =
         separator == Separator::CommaBlank ? QStringView(u"`, `") : QStringView(u"`,`");
-    qsizetype size = 40 + table.size() + valuesRow.size();
-    for (const QString& column : columns)
-        size += column.size() + 4;
-    QString out;
-    out.reserve(size);
     out += lineBreak;
     out += lineBreak;
     out += u"INSERT INTO `";
@@ -83,6 +89,17 @@ QString statement(QStringView table, const QStringList& columns, Separator separ
     out += u"VALUES";
     out += lineBreak;
     out += u'(';
+}
+
+QString statement(QStringView table, const QStringList& columns, Separator separator, Joint joint,
+                  QStringView valuesRow)
+{
+    qsizetype size = 40 + table.size() + valuesRow.size();
+    for (const QString& column : columns)
+        size += column.size() + 4;
+    QString out;
+    out.reserve(size);
+    appendStatementHead(out, table, columns, separator, joint);
     out += valuesRow;
     out += u");";
     return out;

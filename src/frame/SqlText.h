@@ -19,6 +19,7 @@ enum class Joint { Blank, None };
 
 // A single-quoted string literal; single quotes and backslashes inside are doubled.
 QString valueLiteral(QStringView text);
+void appendValueLiteral(QString& out, QStringView text);
 
 // The value literals of the texts, each followed by a comma ("'0','0',").
 QString valueFragment(const QStringList& texts);
@@ -40,6 +41,9 @@ QString valuesRow(const QList<RowItem>& items);
 // Two line breaks, INSERT INTO `table` (`a`, `b`) VALUES, a line break and (row);
 QString statement(QStringView table, const QStringList& columns, Separator separator, Joint joint,
                   QStringView valuesRow);
+// The statement's text up to and including the "(" that opens its values row.
+void appendStatementHead(QString& out, QStringView table, const QStringList& columns, Separator separator,
+                         Joint joint);
 
 // The code of a value-list entry ("7 Humanoid" gives "7"), or an empty string for an entry
 // that does not start with digits followed by a blank.

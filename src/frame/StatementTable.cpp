@@ -12,22 +12,32 @@ QStringList StatementTable::columnNames() const
 
 QString StatementTable::compose(const std::function<QString(const QString& controlName)>& textOf) const
 {
-    QList<RowItem> items;
-    items.reserve(columns.size());
+    const QStringList names = columnNames();
+    QString out;
+    out.reserve(48 + table.size() + names.size() * 24);
+    appendStatementHead(out, table, names, separator, joint);
+    // The values row is written straight into the statement: a fragment carries its own commas.
+    bool needComma = false;
     for (const Column& column : columns) {
+        if (needComma)
+            out += u',';
         switch (column.source) {
         case Column::Source::Control:
-            items.append(RowItem::value(textOf(column.ref)));
+            appendValueLiteral(out, textOf(column.ref));
+            needComma = true;
             break;
         case Column::Source::Constant:
-            items.append(RowItem::value(column.ref));
+            appendValueLiteral(out, column.ref);
+            needComma = true;
             break;
         case Column::Source::Fragment:
-            items.append(RowItem::fragment(textOf(column.ref)));
+            out += textOf(column.ref);
+            needComma = false;
             break;
         }
     }
-    return statement(table, columnNames(), separator, joint, valuesRow(items));
+    out += u");";
+    return out;
 }
 
 } // namespace sql

@@ -1,0 +1,90 @@
+// Costs that must stay small: composing a wide statement, and appending to a text area that
+// already holds thousands of statements.
+
+#include "Actions.h"
+#include "StatementTable.h"
+#include "TextBox.h"
+#include "Window.h"
+#include "WindowRegistry.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QHash>
+
+namespace {
+
+constexpr int wideColumns = 131;
+
+class Bench : public Window {
+public:
+    Bench() : Window(u"Bench"_qs) {}
+};
+
+sql::StatementTable wideTable()
+{
+    sql::StatementTable table{u"creature_proto"_qs, sql::Separator::CommaBlank, sql::Joint::None, {}};
+    for (int i = 0; i < wideColumns; ++i) {
+        const QString n = QString::number(i);
+        if (i % 3 == 2)
+            table.columns.append(sql::Column::constant(u"k"_qs + n, u"0"_qs));
+        else
+            table.columns.append(sql::Column::control(u"col"_qs + n, u"Control"_qs + n));
+    }
+    return table;
+}
+
+QHash<QString, QString> wideTexts()
+{
+    QHash<QString, QString> texts;
+    for (int i = 0; i < wideColumns; ++i)
+        texts.insert(u"Control"_qs + QString::number(i),
+                     i % 7 == 0 ? u"O'Neil\\N"_qs : QString::number(i * 37));
+    return texts;
+}
+
+void BM_ComposeWideStatement(benchmark::State& state)
+{
+    const sql::StatementTable table = wideTable();
+    const QHash<QString, QString> texts = wideTexts();
+    for (auto _ : state) {
+        QString text = table.compose([&](const QString& name) { return texts.value(name); });
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(BM_ComposeWideStatement)->Unit(benchmark::kMicrosecond);
+
+// Appends one wide statement to a shown multi-line box that holds range(0) of them already.
+void BM_AppendToTextArea(benchmark::State& state)
+{
+    const sql::StatementTable table = wideTable();
+    const QHash<QString, QString> texts = wideTexts();
+    const QString statement = table.compose([&](const QString& name) { return texts.value(name); });
+
+    Bench& window = WindowRegistry::instance().show<Bench>();
+    TextBox& area = window.textBox(u"Text1");
+    area.setText(statement.repeated(state.range(0)));
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        actions::append(area, {statement});
+        QCoreApplication::processEvents();
+    }
+    state.counters["MB"] = double(area.text().toUtf8().size()) / 1e6;
+    WindowRegistry::instance().closeAll();
+    QCoreApplication::processEvents();
+}
+BENCHMARK(BM_AppendToTextArea)->Arg(0)->Arg(2000)->Iterations(400)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
