@@ -5,9 +5,11 @@
 #include "TextBox.h"
 #include "Units.h"
 #include "WindowRegistry.h"
+#include "WindowShape.h"
 
 #include <QCloseEvent>
 #include <QHash>
+#include <QImage>
 #include <QPainter>
 
 #include <algorithm>
@@ -50,11 +52,19 @@ Window::Window(WindowDescription description) : QWidget(nullptr), m_description(
         setPalette(p);
         setAutoFillBackground(true);
     }
+    QImage picture;
     if (!m_description.background.isEmpty()) {
-        m_background = QPixmap(u":/pictures/"_qs + m_description.background);
-        if (m_background.isNull())
+        picture = QImage(u":/pictures/"_qs + m_description.background);
+        if (picture.isNull())
             throw DescriptionError(
                 u"window %1: no picture \"%2\""_qs.arg(m_description.name, m_description.background));
+        m_background = QPixmap::fromImage(picture);
+    }
+    if (m_description.shaped) {
+        if (picture.isNull())
+            throw DescriptionError(
+                u"window %1: a shaped window needs a background picture"_qs.arg(m_description.name));
+        shape::apply(*this, picture);
     }
     build();
 }

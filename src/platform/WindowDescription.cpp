@@ -168,6 +168,15 @@ ControlDescription readControl(const QJsonObject& object, const QString& windowN
     c.foreColor = r.color(u"foreColor"_qs);
     c.backColor = r.color(u"backColor"_qs);
     c.text = r.string(u"text"_qs);
+    if (r.has(u"textFile"_qs)) {
+        if (r.has(u"text"_qs))
+            r.fail(u"\"text\" and \"textFile\" exclude each other"_qs);
+        const QString path = u":/texts/"_qs + r.string(u"textFile"_qs);
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            r.fail(u"no text file %1"_qs.arg(path));
+        c.text = QString::fromUtf8(file.readAll());
+    }
     c.multiLine = r.boolean(u"multiLine"_qs, false);
     c.locked = r.boolean(u"locked"_qs, false);
     c.scrollBars = r.oneOf(u"scrollBars"_qs, {u"none"_qs, u"horizontal"_qs, u"vertical"_qs, u"both"_qs});

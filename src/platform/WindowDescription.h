@@ -44,6 +44,7 @@ struct ControlDescription {
     std::optional<quint32> foreColor;
     std::optional<quint32> backColor;
     // Text boxes and combos: the initial text; labels, check boxes and frames: the caption.
+    // A text box may take it from a UTF-8 resource under ":/texts/" ("textFile"), byte for byte.
     QString text;
     // Text boxes.
     bool multiLine = false;
