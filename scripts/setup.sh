@@ -10,6 +10,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core
     mariadb-server mariadb-client
+    qt6-qpa-plugins libxcb-cursor0
     xvfb xauth xdotool x11-utils
 )
 

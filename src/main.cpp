@@ -1,9 +1,8 @@
 // Starts VORNET.
 
-#include "WindowRegistry.h"
+#include "Application.h"
 
 #include <QApplication>
-#include <QWidget>
 
 #include <cstdio>
 
@@ -32,10 +31,6 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(u"VORNET"_qs);
     QApplication::setQuitOnLastWindowClosed(false);
 
-    QWidget start;
-    start.setWindowTitle(u"VORNET"_qs);
-    start.resize(640, 400);
-    start.show();
-    QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
+    application::start();
     return app.exec();
 }

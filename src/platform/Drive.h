@@ -22,8 +22,9 @@ using Result = std::optional<Failure>;
 
 QString localPath(QStringView path);
 
-// The folder that holds the program.
+// The folder that holds the program; tests may put another in its place.
 QString programFolder();
+void setProgramFolder(const QString& folder);
 
 Result createFolder(QStringView path);
 // Copies the file, replacing an existing target in one step.

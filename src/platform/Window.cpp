@@ -130,6 +130,15 @@ Label& Window::label(QStringView name) const
     return control<Label>(name);
 }
 
+void Window::setOuterSize(int width, int height)
+{
+    // A standard frame: a 4-pixel border on each side and a 26-pixel title bar.
+    constexpr int frameWidth = 2 * 4 * twipsPerPixel;
+    constexpr int frameHeight = (2 * 4 + 26) * twipsPerPixel;
+    setFixedSize(twipsToPixels(std::max(0, width - frameWidth)),
+                 twipsToPixels(std::max(0, height - frameHeight)));
+}
+
 void Window::registerControlKind(ControlKind kind, ControlMaker maker)
 {
     makers().insert(kind, std::move(maker));

@@ -40,6 +40,10 @@ public:
     CheckBox& checkBox(QStringView name) const;
     Label& label(QStringView name) const;
 
+    // Sets the outer size, frame and title bar included, in twips: the client area gets what a
+    // standard frame leaves of it.
+    void setOuterSize(int width, int height);
+
     // Runs once, after the window was created and registered, before it is first shown.
     virtual void load() {}
 

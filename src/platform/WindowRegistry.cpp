@@ -1,12 +1,28 @@
 #include "WindowRegistry.h"
 
 #include <QApplication>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 WindowRegistry& WindowRegistry::instance()
 {
     static auto* registry = new WindowRegistry();
     return *registry;
+}
+
+Window& WindowRegistry::window(const QString& name)
+{
+    const auto it = m_named.constFind(name);
+    if (it == m_named.constEnd())
+        throw std::logic_error("no window class is named " + name.toStdString());
+    return (*it)();
+}
+
+Window& WindowRegistry::show(const QString& name)
+{
+    Window& w = window(name);
+    present(w);
+    return w;
 }
 
 void WindowRegistry::present(Window& window)
@@ -26,7 +42,7 @@ void WindowRegistry::forget(Window* window)
             break;
         }
     }
-    if (!m_checkPending) {
+    if (!m_checkPending && !m_closingAll) {
         m_checkPending = true;
         QTimer::singleShot(0, this, &WindowRegistry::endIfNothingShows);
     }
@@ -47,6 +63,8 @@ void WindowRegistry::endIfNothingShows()
 
 void WindowRegistry::closeAll()
 {
+    // Windows closed all at once end nothing by themselves: the caller decides.
+    const QScopedValueRollback closing(m_closingAll, true);
     while (!m_windows.empty()) {
         Window* w = m_windows.begin()->second;
         w->close();

@@ -7,7 +7,10 @@
 
 #include "Window.h"
 
+#include <QHash>
 #include <QObject>
+
+#include <functional>
 
 #include <typeindex>
 #include <unordered_map>
@@ -27,6 +30,15 @@ public:
         created->load();
         return *created;
     }
+
+    // Makes a window class known by its name, for windows that open it without knowing its type.
+    template <class W> void define(const QString& name)
+    {
+        m_named[name] = [this]() -> Window& { return window<W>(); };
+    }
+    // The named window, created unseen if it is closed; an unknown name is a fault in the program.
+    Window& window(const QString& name);
+    Window& show(const QString& name);
 
     template <class W> W* ifOpen() const
     {
@@ -69,5 +81,7 @@ private:
     void endIfNothingShows();
 
     std::unordered_map<std::type_index, Window*> m_windows;
+    QHash<QString, std::function<Window&()>> m_named;
     bool m_checkPending = false;
+    bool m_closingAll = false;
 };

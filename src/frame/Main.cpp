@@ -1,0 +1,48 @@
+#include "Main.h"
+
+#include "Clicks.h"
+#include "Drive.h"
+#include "OutputFile.h"
+#include "WindowRegistry.h"
+
+#include <array>
+
+namespace {
+
+struct EditorButton {
+    QStringView button;
+    QStringView editor;
+};
+
+constexpr std::array<EditorButton, 4> editorButtons = {{
+    {u"EasyButton1", u"NPC"},
+    {u"EasyButton2", u"ITEMS"},
+    {u"EasyButton3", u"Objects"},
+    {u"EasyButton4", u"Quest"},
+}};
+
+} // namespace
+
+Main::Main() : Window(u"Main"_qs)
+{
+    for (const EditorButton& entry : editorButtons) {
+        onClick(*this, entry.button, [this, editor = entry.editor.toString()] {
+            close();
+            WindowRegistry::instance().show(editor);
+        });
+    }
+    onClick(*this, u"EasyButton5", [] { WindowRegistry::instance().endProgram(); });
+}
+
+void Main::load()
+{
+    // Each folder is tried on its own; one that exists or cannot be made is passed over.
+    for (const QString& folder : output::folders())
+        drive::createFolder(folder);
+}
+
+void returnToMainMenu(Window& editor)
+{
+    editor.close();
+    WindowRegistry::instance().show<Main>();
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The main menu: creates the output folders each time it loads, opens one editor at a time
+// and ends the program.
+
+#include "Window.h"
+
+class Main : public Window {
+    Q_OBJECT
+public:
+    Main();
+    void load() override;
+};
+
+// An editor's back button: closes the editor and shows the main menu afresh.
+void returnToMainMenu(Window& editor);

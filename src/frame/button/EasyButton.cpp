@@ -1,0 +1,549 @@
+#include "EasyButton.h"
+
+#include "BagReader.h"
+#include "ClickSound.h"
+#include "Drive.h"
+#include "EasyButtonWidget.h"
+#include "MessageBox.h"
+#include "Pointer.h"
+#include "Sound.h"
+#include "Units.h"
+#include "Window.h"
+#include "WindowDescription.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+// Colours of the looks without a picture and of a disabled caption.
+constexpr quint32 boxColor = 0xCFCFCF;
+constexpr quint32 highlight3D = 0x80000014;
+constexpr quint32 darkShadow3D = 0x80000015;
+constexpr quint32 grayText = 0x80000011;
+
+// Text-drawing flags of the caption.
+constexpr qint32 dtCenter = 0x1;
+constexpr qint32 dtRight = 0x2;
+constexpr qint32 dtVCenter = 0x4;
+constexpr qint32 dtBottom = 0x8;
+constexpr qint32 dtSingleLine = 0x20;
+constexpr qint32 dtNoClip = 0x100;
+
+// Defaults of the stored properties.
+constexpr qint32 defaultAlign = 5;
+constexpr quint32 defaultBackColor = 0xE0E0E0;
+constexpr quint32 defaultForeColor = 0;
+constexpr qint32 defaultUseSound = 1;
+const QString defaultCaption = u"Command"_qs;
+
+constexpr qint16 leftButton = 1;
+constexpr qint16 customPointer = 99;
+
+const QStringList storedKeys = {u"align"_qs,        u"caption"_qs,   u"font"_qs,     u"backcolor"_qs,
+                                u"forecolor"_qs,    u"enabled"_qs,   u"picture"_qs,  u"mouseicon"_qs,
+                                u"mousepointer"_qs, u"accesskey"_qs, u"usesound"_qs, u"soundfilename"_qs,
+                                u"_extentx"_qs,     u"_extenty"_qs};
+
+// Only spaces count as blanks, as the caption and the sound file name are trimmed of spaces.
+bool isBlank(const QString& text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c == u' '; });
+}
+
+int twipsToHimetric(int twips)
+{
+    return qRound(twips * 2540.0 / 1440.0);
+}
+
+Qt::Alignment alignmentOf(qint32 flags)
+{
+    const Qt::Alignment horizontal = (flags & dtCenter)  ? Qt::AlignHCenter
+                                     : (flags & dtRight) ? Qt::AlignRight
+                                                         : Qt::AlignLeft;
+    const Qt::Alignment vertical = (flags & dtVCenter)  ? Qt::AlignVCenter
+                                   : (flags & dtBottom) ? Qt::AlignBottom
+                                                        : Qt::AlignTop;
+    return horizontal | vertical;
+}
+
+PictureRef pictureOf(const BagReader& bag, QStringView key)
+{
+    const QString name = bag.string(key, {});
+    if (name.isEmpty())
+        return nullptr;
+    PictureRef picture = SharedPicture::fromResource(name);
+    if (!picture)
+        bag.fail(key, u"names no picture in :/buttons"_qs);
+    return picture;
+}
+
+} // namespace
+
+EasyButton::EasyButton(Window& window, const ControlDescription& description) : Control(window, description)
+{
+    m_widget = new EasyButtonWidget(*this, &window);
+    m_widget->setBackColor(oleColor(m_BackColor));
+    attach(m_widget, description);
+    m_widget->noticeSize();
+    m_Timer1.setObjectName(u"Timer1"_qs);
+    m_Timer1.setInterval(10);
+    connect(&m_Timer1, &QTimer::timeout, this, &EasyButton::Timer1_Timer);
+    try {
+        UserControl_ReadProperties(description.properties);
+    } catch (...) {
+        delete m_widget;
+        throw;
+    }
+}
+
+EasyButton::~EasyButton()
+{
+    delete m_widget;
+}
+
+bool EasyButton::Enabled() const
+{
+    return m_widget->isEnabledTo(m_widget->parentWidget());
+}
+
+void EasyButton::setCaption(const QString& newCaption)
+{
+    m_Caption = newCaption;
+    emit PropertyChanged(u"Caption"_qs);
+    redrawCurrentLook();
+}
+
+void EasyButton::setSoundFileName(const QString& newSound)
+{
+    const bool blank = isBlank(newSound);
+    if (!blank && !drive::fileExists(newSound)) {
+        MessageBox::show(u"File not found"_qs, MessageBox::Icon::Critical);
+        m_UseSound = 0;
+        m_SoundFileName.clear();
+        return;
+    }
+    if (blank) {
+        m_UseSound = 0;
+        m_SoundFileName.clear();
+        emit PropertyChanged(u"SoundFileName"_qs);
+        return;
+    }
+    m_SoundFileName = newSound;
+    // A file that cannot be read leaves the image as it was.
+    if (const std::optional<QByteArray> bytes = drive::readFile(newSound))
+        m_SoundBytes = *bytes;
+    emit PropertyChanged(u"SoundFileName"_qs);
+}
+
+void EasyButton::setUseSound(qint32 newData)
+{
+    m_UseSound = newData;
+    emit PropertyChanged(u"UseSound"_qs);
+}
+
+void EasyButton::setAccessKey(const QString& newKey)
+{
+    m_widget->setAccessKeys(newKey);
+    emit PropertyChanged(u"AccessKey"_qs);
+}
+
+void EasyButton::setEnabled(bool newEnabled)
+{
+    Control::setEnabled(newEnabled);
+    redrawCurrentLook();
+    emit PropertyChanged(u"Enabled"_qs);
+}
+
+void EasyButton::setAlign(qint32 newAlign)
+{
+    m_Align = newAlign;
+    redrawCurrentLook();
+    emit PropertyChanged(u"Align"_qs);
+}
+
+void EasyButton::GetBytes()
+{
+    m_SoundBytes = builtInClick();
+}
+
+void EasyButton::setBackColor(quint32 New_BackColor)
+{
+    m_BackColor = New_BackColor;
+    m_widget->setBackColor(oleColor(m_BackColor));
+    emit PropertyChanged(u"BackColor"_qs);
+    redrawCurrentLook();
+}
+
+QFont EasyButton::Font() const
+{
+    return m_widget->font();
+}
+
+void EasyButton::setFont(const QFont& New_Font)
+{
+    m_widget->setFont(New_Font);
+    emit PropertyChanged(u"Font"_qs);
+    redrawCurrentLook();
+}
+
+QString EasyButton::AccessKey() const
+{
+    return m_widget->accessKeys();
+}
+
+void EasyButton::setForeColor(quint32 New_ForeColor)
+{
+    m_ForeColor = New_ForeColor;
+    emit PropertyChanged(u"ForeColor"_qs);
+    redrawCurrentLook();
+}
+
+qint32 EasyButton::hwnd() const
+{
+    return qint32(m_widget->effectiveWinId());
+}
+
+void EasyButton::setMouseIcon(PictureRef New_MouseIcon)
+{
+    m_MouseIcon = std::move(New_MouseIcon);
+    emit PropertyChanged(u"MouseIcon"_qs);
+    applyMousePointer();
+}
+
+void EasyButton::setMousePointer(qint16 New_MousePointer)
+{
+    m_MousePointer = New_MousePointer;
+    emit PropertyChanged(u"MousePointer"_qs);
+    applyMousePointer();
+}
+
+void EasyButton::setPicture(PictureRef New_Picture)
+{
+    m_Picture = std::move(New_Picture);
+    emit PropertyChanged(u"Picture"_qs);
+    m_widget->clearMask();
+    if (!m_Picture || m_Picture->isNull()) {
+        m_HasPicture = false;
+        m_strip.reset();
+        return;
+    }
+    m_strip.emplace(m_Picture);
+    m_StripHeight = qint16(m_strip->height());
+    m_StripWidth = qint16(m_strip->width());
+    sizeToBand();
+    {
+        QPainter painter(&m_widget->image());
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(QPoint(0, 0), m_strip->image(), m_strip->bandRect(PictureStrip::Mask));
+        // White pixels of the mask band are cut out: what lies behind shows and takes the pointer.
+        m_widget->setMask(m_strip->visibleRegion());
+        painter.drawImage(QPoint(0, 0), m_strip->image(), m_strip->bandRect(PictureStrip::Normal));
+    }
+    if (!isBlank(m_Caption)) {
+        m_TextRect = QRect(0, 0, ScaleWidth(), ScaleHeight());
+        drawCaption();
+    }
+    m_HasPicture = true;
+    m_widget->showImage();
+}
+
+void EasyButton::UserControl_ReadProperties(const PropertyBag& PropBag)
+{
+    const BagReader bag(PropBag, u"window %1 button %2"_qs.arg(window().className(), name()));
+    bag.allowOnly(storedKeys);
+    // Every value is read before any is applied, so a bag with a fault changes nothing.
+    const qint32 align = bag.integer(u"align", defaultAlign);
+    const QString caption = bag.string(u"caption", defaultCaption);
+    const std::optional<QFont> font = bag.font(u"font");
+    const quint32 backColor = bag.color(u"backcolor", defaultBackColor);
+    const quint32 foreColor = bag.color(u"forecolor", defaultForeColor);
+    const bool enabled = bag.boolean(u"enabled", true);
+    const PictureRef picture = pictureOf(bag, u"picture");
+    const PictureRef mouseIcon = pictureOf(bag, u"mouseicon");
+    const qint16 mousePointer = qint16(bag.integer(u"mousepointer", 0));
+    const QString accessKey = bag.string(u"accesskey", {});
+    const qint32 useSound = bag.integer(u"usesound", defaultUseSound);
+    const QString soundFileName = bag.string(u"soundfilename", {});
+
+    m_Align = align;
+    m_Caption = caption;
+    // Without a stored font the button keeps its window's font.
+    m_widget->setFont(font ? *font : QFont());
+    m_BackColor = backColor;
+    m_widget->setBackColor(oleColor(backColor));
+    m_ForeColor = foreColor;
+    Control::setEnabled(enabled);
+    setPicture(picture);
+    setMouseIcon(mouseIcon);
+    m_MousePointer = mousePointer;
+    applyMousePointer();
+    m_widget->setAccessKeys(accessKey);
+    m_UseSound = useSound;
+    m_SoundFileName = soundFileName;
+
+    if (m_UseSound == 1) {
+        GetBytes();
+    } else if (m_UseSound == 2) {
+        if (isBlank(m_SoundFileName))
+            m_UseSound = 0;
+        else if (const std::optional<QByteArray> bytes = drive::readFile(m_SoundFileName))
+            m_SoundBytes = *bytes;
+    }
+
+    m_TextRect = QRect(0, 0, ScaleWidth(), ScaleHeight());
+    if (!m_HasPicture)
+        DrawNormal();
+    if (Enabled() && !isBlank(m_Caption)) {
+        drawCaption();
+        const qsizetype ampersand = m_Caption.indexOf(u'&');
+        if (ampersand >= 0)
+            m_widget->setAccessKeys(m_Caption.mid(ampersand + 1, 1));
+    }
+}
+
+void EasyButton::UserControl_WriteProperties(PropertyBag& PropBag) const
+{
+    const QString noPicture;
+    PropBag.write(u"caption", m_Caption, defaultCaption);
+    PropBag.write(u"usesound", m_UseSound, defaultUseSound);
+    PropBag.write(u"soundfilename", m_SoundFileName, QString());
+    PropBag.write(u"align", m_Align, defaultAlign);
+    PropBag.write(u"picture", m_Picture ? m_Picture->name() : noPicture, noPicture);
+    PropBag.write(u"backcolor", oleColorText(m_BackColor), oleColorText(defaultBackColor));
+    PropBag.write(u"font", fontValue(Font()), fontValue(m_widget->parentWidget()->font()));
+    PropBag.write(u"forecolor", oleColorText(m_ForeColor), oleColorText(defaultForeColor));
+    PropBag.write(u"mouseicon", m_MouseIcon ? m_MouseIcon->name() : noPicture, noPicture);
+    PropBag.write(u"mousepointer", int(m_MousePointer), 0);
+    PropBag.write(u"enabled", Enabled(), true);
+    PropBag.write(u"accesskey", AccessKey(), QString());
+}
+
+PropertyBag EasyButton::storedProperties() const
+{
+    PropertyBag bag;
+    bag.write(u"_extentx", twipsToHimetric(width()));
+    bag.write(u"_extenty", twipsToHimetric(height()));
+    UserControl_WriteProperties(bag);
+    return bag;
+}
+
+void EasyButton::UserControl_Resize()
+{
+    if (m_strip) {
+        sizeToBand();
+        return;
+    }
+    m_widget->clearImage();
+    DrawNormal();
+}
+
+void EasyButton::UserControl_MouseDown(qint16 Button, qint16 Shift, float x, float y)
+{
+    // The pressed look is drawn by the next poll.
+    m_HeldButton = Button;
+    emit MouseDown(Button, Shift, x, y);
+}
+
+void EasyButton::UserControl_MouseMove(qint16 Button, qint16 Shift, float x, float y)
+{
+    m_IsInside = !m_HasPicture || m_strip->isInside(QPoint(int(std::floor(x)), int(std::floor(y))));
+    if (m_IsInside && !m_Timer1.isActive())
+        m_Timer1.start();
+    emit MouseMove(Button, Shift, x, y);
+}
+
+void EasyButton::UserControl_MouseUp(qint16 Button, qint16 Shift, float x, float y)
+{
+    if (m_IsInside && m_HeldButton == leftButton)
+        DrawHover();
+    m_HeldButton = 0;
+    emit MouseUp(Button, Shift, x, y);
+}
+
+void EasyButton::UserControl_Click()
+{
+    // A click on a part of the picture outside its shape does nothing.
+    if (!m_IsInside && m_HasPicture)
+        return;
+    playClickSound();
+    emit Click();
+}
+
+void EasyButton::UserControl_DblClick()
+{
+    emit DblClick();
+}
+
+void EasyButton::UserControl_KeyDown(qint16 KeyCode, qint16 Shift)
+{
+    emit KeyDown(KeyCode, Shift);
+}
+
+void EasyButton::UserControl_KeyPress(qint16 KeyAscii)
+{
+    emit KeyPress(KeyAscii);
+}
+
+void EasyButton::UserControl_KeyUp(qint16 KeyCode, qint16 Shift)
+{
+    emit KeyUp(KeyCode, Shift);
+}
+
+void EasyButton::UserControl_AccessKeyPress()
+{
+    playClickSound();
+    emit Click();
+}
+
+void EasyButton::Timer1_Timer()
+{
+    m_CursorPos = Pointer::inWidget(*m_widget);
+    const int x = m_CursorPos.x();
+    const int y = m_CursorPos.y();
+    // The column and row just past the right and bottom edges still count.
+    m_IsOver = x >= 0 && x <= ScaleWidth() && y >= 0 && y <= ScaleHeight() && (!m_HasPicture || m_IsInside);
+    if (m_IsOver) {
+        if (m_HeldButton == leftButton)
+            DrawPressed();
+        else
+            DrawHover();
+    } else if (m_HeldButton == leftButton) {
+        DrawHover();
+    } else {
+        m_Timer1.stop();
+        DrawNormal();
+    }
+}
+
+void EasyButton::DrawNormal()
+{
+    drawLook(Normal);
+}
+
+void EasyButton::DrawHover()
+{
+    if (m_DrawState == Hover)
+        return;
+    drawLook(Hover);
+}
+
+void EasyButton::DrawPressed()
+{
+    if (m_DrawState == Pressed)
+        return;
+    drawLook(Pressed);
+}
+
+qint32 EasyButton::AlignToTextFlags(qint32 align)
+{
+    static constexpr std::array<qint32, 9> flags = {
+        dtCenter | dtVCenter, dtCenter, dtCenter | dtBottom, dtVCenter, 0, dtBottom,
+        dtRight | dtVCenter,  dtRight,  dtRight | dtBottom};
+    return align >= 0 && align < qint32(flags.size()) ? flags[std::size_t(align)] : 0;
+}
+
+void EasyButton::drawLook(Look look)
+{
+    const int w = ScaleWidth();
+    const int h = ScaleHeight();
+    if (!m_HasPicture)
+        m_widget->clearImage();
+    {
+        QPainter painter(&m_widget->image());
+        if (m_HasPicture) {
+            const PictureStrip::Band band = look == Normal  ? PictureStrip::Normal
+                                            : look == Hover ? PictureStrip::Hover
+                                                            : PictureStrip::Pressed;
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(QPoint(0, 0), m_strip->image(), m_strip->bandRect(band));
+        } else if (look == Normal) {
+            painter.setPen(oleColor(boxColor));
+            painter.drawRect(0, 0, w - 1, h - 1);
+        } else {
+            // Raised: light top and left, dark bottom and right; sunken the other way round.
+            const QColor light = oleColor(highlight3D);
+            const QColor dark = oleColor(darkShadow3D);
+            painter.setPen(look == Hover ? light : dark);
+            painter.drawLine(0, 0, w - 1, 0);
+            painter.drawLine(0, 0, 0, h - 1);
+            painter.setPen(look == Hover ? dark : light);
+            painter.drawLine(0, h - 1, w, h - 1);
+            painter.drawLine(w - 1, 0, w - 1, h - 1);
+        }
+    }
+    if (!isBlank(m_Caption)) {
+        // Pressed, the caption sits one pixel right of and below its place.
+        m_TextRect = look == Pressed ? QRect(1, 1, w, h) : QRect(0, 0, w, h);
+        drawCaption();
+    }
+    m_widget->showImage();
+    m_DrawState = look;
+}
+
+void EasyButton::drawCaption()
+{
+    QPainter painter(&m_widget->image());
+    painter.setFont(m_widget->font());
+    painter.setPen(oleColor(Enabled() ? m_ForeColor : grayText));
+    const qint32 flags = AlignToTextFlags(m_Align) | dtSingleLine | dtNoClip;
+    // One line, not clipped, "&" underlining the character after it.
+    painter.drawText(m_TextRect,
+                     int(alignmentOf(flags)) | Qt::TextSingleLine | Qt::TextDontClip | Qt::TextShowMnemonic,
+                     m_Caption);
+}
+
+void EasyButton::redrawCurrentLook()
+{
+    m_widget->clearImage();
+    drawLook(m_DrawState == Normal ? Normal : m_DrawState == Hover ? Hover : Pressed);
+}
+
+void EasyButton::playClickSound()
+{
+    // A raised UseSound without a loaded image has nothing to play.
+    if (m_UseSound > 0 && !m_SoundBytes.isEmpty())
+        Sound::play(m_SoundBytes);
+}
+
+void EasyButton::applyMousePointer()
+{
+    static constexpr std::array<Qt::CursorShape, 16> shapes = {
+        Qt::ArrowCursor,     Qt::ArrowCursor,   Qt::CrossCursor,     Qt::IBeamCursor,
+        Qt::ArrowCursor,     Qt::SizeAllCursor, Qt::SizeBDiagCursor, Qt::SizeVerCursor,
+        Qt::SizeFDiagCursor, Qt::SizeHorCursor, Qt::UpArrowCursor,   Qt::WaitCursor,
+        Qt::ForbiddenCursor, Qt::BusyCursor,    Qt::WhatsThisCursor, Qt::SizeAllCursor};
+    if (m_MousePointer == customPointer && m_MouseIcon && !m_MouseIcon->isNull())
+        m_widget->setCursor(QCursor(QPixmap::fromImage(m_MouseIcon->image())));
+    else if (m_MousePointer > 0 && m_MousePointer < qint16(shapes.size()))
+        m_widget->setCursor(shapes[std::size_t(m_MousePointer)]);
+    else
+        m_widget->unsetCursor();
+}
+
+void EasyButton::sizeToBand()
+{
+    Control::resize(pixelsToTwips(m_StripWidth), pixelsToTwips(m_strip->bandHeight()));
+    m_widget->noticeSize();
+}
+
+int EasyButton::ScaleWidth() const
+{
+    return m_widget->width();
+}
+
+int EasyButton::ScaleHeight() const
+{
+    return m_widget->height();
+}
+
+void registerEasyButton()
+{
+    Window::registerControlKind(ControlKind::EasyButton,
+                                [](Window& window, const ControlDescription& description) {
+                                    return static_cast<Control*>(new EasyButton(window, description));
+                                });
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The widget under a button: the persistent image that every drawing step goes into and that
+// it shows, its back colour, shape and access keys, and its input passed on to the control.
+
+#include <QImage>
+#include <QList>
+#include <QWidget>
+
+class UserControlEvents;
+
+class EasyButtonWidget : public QWidget {
+    Q_OBJECT
+public:
+    EasyButtonWidget(UserControlEvents& events, QWidget* parent);
+
+    QImage& image() { return m_image; }
+    void setBackColor(const QColor& color) { m_backColor = color; }
+    void clearImage();
+    // Shows the image as it now stands.
+    void showImage() { update(); }
+
+    // After a change of size: the image takes the new size and the control hears of it.
+    void noticeSize();
+
+    // Characters that, pressed together with Alt, activate the control.
+    QString accessKeys() const { return m_accessKeys; }
+    void setAccessKeys(const QString& keys);
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    UserControlEvents& m_events;
+    QImage m_image;
+    QColor m_backColor;
+    QString m_accessKeys;
+    QList<int> m_shortcuts;
+    // A left press on the control that its release turns into a click; the release that ends
+    // a double click gives none.
+    bool m_clickPending = false;
+};

@@ -1,0 +1,366 @@
+// The frame's windows driven as a user drives them: start-up, the main menu and its editors,
+// the field-help and general-help windows.
+
+#include "Application.h"
+#include "Drive.h"
+#include "EasyButton.h"
+#include "HelpNPC.h"
+#include "Infos.h"
+#include "InfoTopics.h"
+#include "Main.h"
+#include "QtPrinters.h"
+#include "SimpleControls.h"
+#include "TextBox.h"
+#include "Wel.h"
+#include "WindowRegistry.h"
+#include "WindowTest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+class FrameTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        application::prepare();
+        ASSERT_TRUE(m_program.isValid());
+        drive::setProgramFolder(m_program.path());
+    }
+    void TearDown() override
+    {
+        drive::setProgramFolder({});
+        WindowTest::TearDown();
+    }
+
+    static void put(const QString& path, const QByteArray& bytes)
+    {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    static QByteArray read(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    QString programFile(const QString& relative) const { return m_program.path() + u'/' + relative; }
+    QStringList outputFolders() const
+    {
+        QStringList found;
+        for (const QString& name : {u"VORNET"_qs, u"VORNET/ITEMS"_qs, u"VORNET/NPC-CREATURE"_qs,
+                                    u"VORNET/OBJECTS"_qs, u"VORNET/QUESTS"_qs}) {
+            if (QFileInfo(onDrive(name)).isDir())
+                found.append(name);
+        }
+        return found;
+    }
+    Window& shown(const QString& name)
+    {
+        Window& w = WindowRegistry::instance().window(name);
+        presentForInput(w);
+        return w;
+    }
+    template <class W> W& shown()
+    {
+        W& w = WindowRegistry::instance().window<W>();
+        presentForInput(w);
+        return w;
+    }
+
+    WindowRegistry& registry = WindowRegistry::instance();
+
+private:
+    QTemporaryDir m_program;
+};
+
+const QStringList allFolders = {u"VORNET"_qs, u"VORNET/ITEMS"_qs, u"VORNET/NPC-CREATURE"_qs,
+                                u"VORNET/OBJECTS"_qs, u"VORNET/QUESTS"_qs};
+
+TEST_F(FrameTest, StartCopiesTheShapeControlReplacingAnEarlierCopy)
+{
+    put(programFile(u"OCX_DLL/IrregForm.ocx"_qs), QByteArray("shape\0control", 13));
+    put(onDrive(u"WINDOWS/system32/IrregForm.ocx"_qs), "an older and longer copy");
+    application::start();
+    EXPECT_EQ(read(onDrive(u"WINDOWS/system32/IrregForm.ocx"_qs)), QByteArray("shape\0control", 13));
+    EXPECT_TRUE(recorder.events.isEmpty());
+    ASSERT_NE(registry.ifOpen<Wel>(), nullptr);
+    EXPECT_TRUE(registry.ifOpen<Wel>()->isVisible());
+    // Nothing but the welcome window is made at start.
+    EXPECT_EQ(registry.openCount(), 1);
+}
+
+TEST_F(FrameTest, MissingShapeControlFileIsReportedAndTheWelcomeWindowOpens)
+{
+    application::start();
+    ASSERT_EQ(recorder.messages().size(), 1);
+    EXPECT_TRUE(recorder.messages().first().contains(u"No such file or directory"_qs))
+        << recorder.messages().first().toStdString();
+    EXPECT_TRUE(registry.ifOpen<Wel>()->isVisible());
+}
+
+TEST_F(FrameTest, UnwritableSystemFolderIsReportedAndTheWelcomeWindowOpens)
+{
+    put(programFile(u"OCX_DLL/IrregForm.ocx"_qs), "x");
+    put(onDrive(u"WINDOWS"_qs), "a file where the system folder should be");
+    application::start();
+    ASSERT_EQ(recorder.messages().size(), 1);
+    EXPECT_TRUE(recorder.messages().first().contains(u"Not a directory"_qs))
+        << recorder.messages().first().toStdString();
+    EXPECT_TRUE(registry.ifOpen<Wel>()->isVisible());
+}
+
+TEST_F(FrameTest, TheBuildPutsTheShapeControlFileBesideTheProgram)
+{
+    drive::setProgramFolder(QStringLiteral(VORNET_PROGRAM_FOLDER));
+    application::start();
+    EXPECT_TRUE(recorder.events.isEmpty()) << recorder.events.join(u'\n').toStdString();
+    EXPECT_TRUE(QFileInfo(onDrive(u"WINDOWS/system32/IrregForm.ocx"_qs)).size() > 0);
+}
+
+TEST_F(FrameTest, GoClosesTheWelcomeWindowAndOpensTheMainMenu)
+{
+    application::start();
+    click(*registry.ifOpen<Wel>(), u"EasyButton1");
+    EXPECT_EQ(registry.ifOpen<Wel>(), nullptr);
+    ASSERT_NE(registry.ifOpen<Main>(), nullptr);
+    EXPECT_TRUE(registry.ifOpen<Main>()->isVisible());
+    settle();
+    EXPECT_EQ(registry.openCount(), 1);
+}
+
+TEST_F(FrameTest, MainMenuCreatesTheMissingRootAndAllFourFolders)
+{
+    shown<Main>();
+    EXPECT_EQ(outputFolders(), allFolders);
+    EXPECT_TRUE(recorder.events.isEmpty());
+}
+
+TEST_F(FrameTest, MainMenuLeavesPresentFoldersAndTheirFilesAlone)
+{
+    for (const QString& f : allFolders)
+        ASSERT_TRUE(QDir().mkpath(onDrive(f)));
+    put(onDrive(u"VORNET/ITEMS/ITEMS-Sword.SQL"_qs), "kept");
+    shown<Main>();
+    EXPECT_EQ(outputFolders(), allFolders);
+    EXPECT_EQ(read(onDrive(u"VORNET/ITEMS/ITEMS-Sword.SQL"_qs)), QByteArray("kept"));
+    EXPECT_TRUE(recorder.events.isEmpty());
+}
+
+TEST_F(FrameTest, MainMenuOpensInSilenceWhenNoFolderCanBeMade)
+{
+    put(onDrive(u"VORNET"_qs), "a file where the root should be");
+    Main& menu = shown<Main>();
+    EXPECT_TRUE(outputFolders().isEmpty());
+    EXPECT_TRUE(recorder.events.isEmpty());
+    EXPECT_TRUE(menu.isVisible());
+}
+
+struct EditorCase {
+    const char16_t* button;
+    const char16_t* editor;
+    const char16_t* back;
+    const char16_t* caption;
+};
+
+class EditorButtonTest : public FrameTest, public ::testing::WithParamInterface<EditorCase> {};
+
+TEST_P(EditorButtonTest, OpensItsEditorAndTheBackButtonReturnsToAFreshMainMenu)
+{
+    const EditorCase& c = GetParam();
+    click(shown<Main>(), QStringView(c.button));
+    EXPECT_EQ(registry.ifOpen<Main>(), nullptr);
+    Window& editor = registry.window(QString::fromUtf16(c.editor));
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(editor.windowTitle(), QString::fromUtf16(c.caption));
+    settle();
+
+    // The next visit of the main menu loads it again: a folder removed meanwhile comes back.
+    ASSERT_TRUE(QDir(onDrive(u"VORNET/QUESTS"_qs)).removeRecursively());
+    presentForInput(editor);
+    click(editor, QStringView(c.back));
+    settle();
+    ASSERT_NE(registry.ifOpen<Main>(), nullptr);
+    EXPECT_TRUE(registry.ifOpen<Main>()->isVisible());
+    EXPECT_EQ(registry.openCount(), 1);
+    EXPECT_EQ(outputFolders(), allFolders);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editors, EditorButtonTest,
+    ::testing::Values(EditorCase{u"EasyButton1", u"NPC", u"EasyButton12", u"NPC / CREATURE"},
+                      EditorCase{u"EasyButton2", u"ITEMS", u"EasyButton18", u"Create Items"},
+                      EditorCase{u"EasyButton3", u"Objects", u"EasyButton4", u"Object"},
+                      EditorCase{u"EasyButton4", u"Quest", u"EasyButton19", u"QUEST"}));
+
+TEST_F(FrameTest, MainMenuShowsAnEditorCreatedUnseenWithWhatWasWrittenIntoIt)
+{
+    Window& unseen = registry.window(u"NPC"_qs);
+    unseen.setProperty("marker", 42);
+    click(shown<Main>(), u"EasyButton1");
+    EXPECT_EQ(&registry.window(u"NPC"_qs), &unseen);
+    EXPECT_TRUE(unseen.isVisible());
+}
+
+TEST_F(FrameTest, QuitEndsTheProgramWithEveryWindow)
+{
+    QSignalSpy ending(&registry, &WindowRegistry::programEnding);
+    shown<HelpNPC>();
+    click(shown<Main>(), u"EasyButton5");
+    EXPECT_EQ(ending.count(), 1);
+    EXPECT_EQ(registry.openCount(), 0);
+    EXPECT_TRUE(recorder.events.isEmpty());
+    EXPECT_EQ(registry.ifOpen<Main>(), nullptr);
+}
+
+TEST_F(FrameTest, QuitButtonSaysQuitAndIsAPictureOnly)
+{
+    EasyButton& quit = shown<Main>().control<EasyButton>(u"EasyButton5");
+    EXPECT_EQ(quit.toolTip(), u"QUIT"_qs);
+    EXPECT_EQ(quit.Caption(), QString());
+}
+
+// Field help
+
+class FieldHelpTest : public FrameTest, public ::testing::WithParamInterface<int> {
+protected:
+    static QStringList visibleTopics(const Infos& infos)
+    {
+        QStringList shown;
+        for (int n = 1; n <= kInfoTopicCount; ++n) {
+            if (infos.textBox(u"Text"_qs + QString::number(n)).isVisible())
+                shown.append(QString::number(n));
+        }
+        return shown;
+    }
+    static QSize clientSizeFor(const InfoTopicLayout& layout)
+    {
+        // The layout gives the outer size; a standard frame takes 8 x 34 pixels of it.
+        return {(layout.windowWidth - 120 + 7) / 15, (layout.windowHeight - 510 + 7) / 15};
+    }
+};
+
+TEST_P(FieldHelpTest, ShowsExactlyItsTopicAtItsLayout)
+{
+    const int topic = GetParam();
+    showFieldHelp(topic);
+    Infos* infos = registry.ifOpen<Infos>();
+    ASSERT_NE(infos, nullptr);
+    EXPECT_TRUE(infos->isVisible());
+    EXPECT_EQ(visibleTopics(*infos), QStringList{QString::number(topic)});
+    const InfoTopicLayout& layout = infoTopicLayout(topic);
+    const TextBox& box = infos->textBox(u"Text"_qs + QString::number(topic));
+    EXPECT_EQ(QPoint(box.left(), box.top()), QPoint(90, 120));
+    EXPECT_EQ(QSize(box.width(), box.height()), QSize(layout.boxWidth, layout.boxHeight));
+    const EasyButton& go = infos->control<EasyButton>(u"EasyButton1");
+    EXPECT_EQ(QPoint(go.left(), go.top()), QPoint(layout.goLeft, layout.goTop));
+    EXPECT_EQ(infos->size(), clientSizeFor(layout));
+    // Box and "GO" fit inside the window.
+    EXPECT_LE(go.widget()->geometry().bottom(), infos->height());
+    EXPECT_LE(box.widget()->geometry().right(), infos->width());
+}
+
+INSTANTIATE_TEST_SUITE_P(Topics, FieldHelpTest, ::testing::Range(1, kInfoTopicCount + 1));
+
+TEST_F(FieldHelpTest, AnotherTopicReplacesTheWholeWindow)
+{
+    showFieldHelp(8);
+    Infos* first = registry.ifOpen<Infos>();
+    QTest::keyClicks(first->textBox(u"Text8").multiLineEditor(), u"typed"_qs);
+    showFieldHelp(3);
+    Infos* second = registry.ifOpen<Infos>();
+    EXPECT_EQ(visibleTopics(*second), QStringList{u"3"_qs});
+    EXPECT_EQ(QPoint(second->control<EasyButton>(u"EasyButton1").left(),
+                     second->control<EasyButton>(u"EasyButton1").top()),
+              QPoint(2805, 3615));
+    showFieldHelp(8);
+    const QString text = registry.ifOpen<Infos>()->textBox(u"Text8").text();
+    EXPECT_FALSE(text.contains(u"typed"_qs));
+    EXPECT_TRUE(text.startsWith(u"Value\tFaction"_qs));
+}
+
+TEST_F(FieldHelpTest, GoClosesTheFieldHelpWindow)
+{
+    showFieldHelp(26);
+    click(*registry.ifOpen<Infos>(), u"EasyButton1");
+    EXPECT_EQ(registry.ifOpen<Infos>(), nullptr);
+}
+
+// General help
+
+class GeneralHelpTest : public FrameTest {
+protected:
+    static QStringList visiblePages(const HelpNPC& help)
+    {
+        QStringList shown;
+        for (const QString& page : {u"Text1"_qs, u"Text2"_qs, u"Text3"_qs, u"Text4"_qs}) {
+            if (help.textBox(page).isVisible())
+                shown.append(page);
+        }
+        return shown;
+    }
+    HelpNPC& help() { return *registry.ifOpen<HelpNPC>(); }
+};
+
+struct PageCase {
+    HelpPage page;
+    const char16_t* box;
+    const char16_t* title;
+};
+
+class GeneralHelpPageTest : public GeneralHelpTest, public ::testing::WithParamInterface<PageCase> {};
+
+TEST_P(GeneralHelpPageTest, ShowsTheEditorsPageAloneUnderItsTitle)
+{
+    showGeneralHelp(GetParam().page);
+    ASSERT_NE(registry.ifOpen<HelpNPC>(), nullptr);
+    EXPECT_TRUE(help().isVisible());
+    EXPECT_EQ(help().windowTitle(), u"HELP"_qs);
+    EXPECT_EQ(visiblePages(help()), QStringList{QString::fromUtf16(GetParam().box)});
+    EXPECT_EQ(help().label(u"Label1").caption(), QString::fromUtf16(GetParam().title));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, GeneralHelpPageTest,
+                         ::testing::Values(PageCase{HelpPage::Creature, u"Text1", u"HELP (NPC-CREATURE)"},
+                                           PageCase{HelpPage::Items, u"Text2", u"HELP (ITEMS)"},
+                                           PageCase{HelpPage::GameObject, u"Text3", u"HELP (OBJECTS)"},
+                                           PageCase{HelpPage::Quest, u"Text4", u"HELP (QUESTS)"}));
+
+TEST_F(GeneralHelpTest, AnOpenWindowKeepsItsTextsAndSwitchesToTheNewPage)
+{
+    showGeneralHelp(HelpPage::Items);
+    QPlainTextEdit* page = help().textBox(u"Text2").multiLineEditor();
+    page->moveCursor(QTextCursor::Start);
+    QTest::keyClicks(page, u"note "_qs);
+    HelpNPC* before = &help();
+    showGeneralHelp(HelpPage::Items);
+    EXPECT_EQ(&help(), before);
+    EXPECT_TRUE(help().textBox(u"Text2").text().startsWith(u"note "_qs));
+    showGeneralHelp(HelpPage::Creature);
+    EXPECT_EQ(visiblePages(help()), QStringList{u"Text1"_qs});
+    EXPECT_EQ(help().label(u"Label1").caption(), u"HELP (NPC-CREATURE)"_qs);
+}
+
+TEST_F(GeneralHelpTest, GoAndTheCloseButtonBothCloseAndTypedTextIsLost)
+{
+    for (const char16_t* closer : {u"EasyButton1", u"EasyButton3"}) {
+        showGeneralHelp(HelpPage::Quest);
+        QTest::keyClicks(help().textBox(u"Text4").multiLineEditor(), u"typed"_qs);
+        presentForInput(help());
+        click(help(), QStringView(closer));
+        EXPECT_EQ(registry.ifOpen<HelpNPC>(), nullptr) << QString::fromUtf16(closer).toStdString();
+        settle();
+        showGeneralHelp(HelpPage::Quest);
+        EXPECT_FALSE(help().textBox(u"Text4").text().contains(u"typed"_qs));
+        help().close();
+    }
+}
+
+} // namespace

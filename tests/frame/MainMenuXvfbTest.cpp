@@ -1,0 +1,76 @@
+// The main menu as a real window on a virtual display: cut to its banner, so the window behind
+// it shows through every pure-blue part of its picture.
+
+#include "Application.h"
+#include "Main.h"
+#include "QtPrinters.h"
+#include "WindowRegistry.h"
+#include "WindowTest.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QScreen>
+#include <QTest>
+
+namespace {
+
+class MainMenuXvfbTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        application::prepare();
+    }
+};
+
+TEST_F(MainMenuXvfbTest, TheDesktopShowsThroughTheBlueParts)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), u"xcb"_qs);
+    // A plain green "desktop" behind the menu.
+    QWidget desktop;
+    QPalette green;
+    green.setColor(QPalette::Window, QColor(0, 160, 0));
+    desktop.setPalette(green);
+    desktop.setAutoFillBackground(true);
+    desktop.setGeometry(0, 0, 1200, 600);
+    desktop.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&desktop));
+
+    Main& menu = WindowRegistry::instance().window<Main>();
+    menu.move(100, 100);
+    WindowRegistry::present(menu);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+
+    const QImage picture = QImage(u":/pictures/main.png"_qs).convertToFormat(QImage::Format_RGB32);
+    QImage shot;
+    const auto blueShowsGreen = [&] {
+        QCoreApplication::processEvents();
+        shot =
+            QGuiApplication::primaryScreen()->grabWindow(0, 100, 100, menu.width(), menu.height()).toImage();
+        return shot.pixelColor(3, 3) == QColor(0, 160, 0);
+    };
+    EXPECT_TRUE(QTest::qWaitFor(blueShowsGreen, 5000));
+    shot.save(u"main-menu-xvfb.png"_qs);
+
+    int blue = 0, throughBlue = 0, art = 0, artShown = 0;
+    for (int y = 0; y < shot.height(); y += 3) {
+        for (int x = 0; x < shot.width(); x += 3) {
+            const bool isBlue = picture.pixel(x, y) == qRgb(0, 0, 255);
+            const QColor seen = shot.pixelColor(x, y);
+            if (isBlue) {
+                ++blue;
+                throughBlue += seen == QColor(0, 160, 0);
+            } else {
+                ++art;
+                artShown += seen != QColor(0, 160, 0) && seen != QColor(0, 0, 255);
+            }
+        }
+    }
+    ASSERT_GT(blue, 1000);
+    EXPECT_EQ(throughBlue, blue);
+    EXPECT_EQ(artShown, art);
+    EXPECT_TRUE(menu.windowFlags().testFlag(Qt::FramelessWindowHint));
+}
+
+} // namespace

@@ -1,0 +1,31 @@
+#pragma once
+// Windows for exercising the button: one with buttons of every kind, one that closes itself in
+// the click of its button, and one with a single "GO" button.
+
+#include "EasyButton.h"
+#include "Window.h"
+
+class ButtonProbe : public Window {
+    Q_OBJECT
+public:
+    ButtonProbe() : Window(u"ButtonProbe"_qs) {}
+    EasyButton& button(QStringView name) const { return control<EasyButton>(name); }
+};
+
+// Closes in the very click that starts its button's sound, as many "GO" buttons do.
+class ClosingProbe : public Window {
+    Q_OBJECT
+public:
+    ClosingProbe() : Window(u"GoProbe"_qs) {}
+    void load() override
+    {
+        connect(&control<EasyButton>(u"EasyButton1"), &EasyButton::Click, this, &QWidget::close);
+    }
+};
+
+class GoProbe : public Window {
+    Q_OBJECT
+public:
+    GoProbe() : Window(u"GoProbe"_qs) {}
+    EasyButton& button() const { return control<EasyButton>(u"EasyButton1"); }
+};

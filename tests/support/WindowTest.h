@@ -1,0 +1,39 @@
+#pragma once
+// Fixture for tests that drive whole windows as a user does: the button control registered,
+// click sounds recorded instead of played, and clicks made with real mouse events on a black
+// pixel of a button's shape.
+
+#include "Sound.h"
+#include "VornetTest.h"
+
+#include <QList>
+#include <QPoint>
+
+class EasyButton;
+class Window;
+
+class SoundRecorder : public Sound::Recorder {
+public:
+    void played(const QByteArray& image) override { images.append(image); }
+    QList<QByteArray> images;
+};
+
+// The black pixel of the button's shape nearest its centre (its centre without a picture).
+QPoint buttonShapePoint(const EasyButton& button);
+// Shows the window and rests the pointer on a corner of it: the platform drops a movement to
+// where the pointer already is, so a test starts from a known place.
+void presentForInput(Window& window);
+
+class WindowTest : public VornetTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Moves the pointer onto the button's shape, presses and releases the left button there.
+    void click(Window& window, QStringView button);
+
+    SoundRecorder sounds;
+
+private:
+    QPoint m_pointer;
+};
