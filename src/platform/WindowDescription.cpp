@@ -27,7 +27,7 @@ const QHash<QString, KindInfo>& kinds()
         {u"TextBox"_qs,
          {ControlKind::TextBox,
           {u"text"_qs, u"textFile"_qs, u"multiLine"_qs, u"locked"_qs, u"scrollBars"_qs}}},
-        {u"ComboBox"_qs, {ControlKind::ComboBox, {u"text"_qs, u"style"_qs, u"list"_qs}}},
+        {u"ComboBox"_qs, {ControlKind::ComboBox, {u"text"_qs, u"style"_qs, u"list"_qs, u"listFile"_qs}}},
         {u"CheckBox"_qs, {ControlKind::CheckBox, {u"text"_qs, u"value"_qs, u"transparent"_qs}}},
         {u"Label"_qs, {ControlKind::Label, {u"text"_qs, u"alignment"_qs, u"transparent"_qs, u"wordWrap"_qs}}},
         {u"Frame"_qs, {ControlKind::Frame, {u"text"_qs, u"transparent"_qs}}},
@@ -144,6 +144,15 @@ private:
     QString m_where;
 };
 
+// A UTF-8 text resource under ":/texts/", byte for byte.
+QString readTextFile(const Reader& r, const QString& name)
+{
+    QFile file(u":/texts/"_qs + name);
+    if (!file.open(QIODevice::ReadOnly))
+        r.fail(u"no text file %1"_qs.arg(file.fileName()));
+    return QString::fromUtf8(file.readAll());
+}
+
 ControlDescription readControl(const QJsonObject& object, const QString& windowName)
 {
     const Reader r(object, windowName + u" control "_qs + object.value(u"name"_qs).toString());
@@ -172,17 +181,18 @@ ControlDescription readControl(const QJsonObject& object, const QString& windowN
     if (r.has(u"textFile"_qs)) {
         if (r.has(u"text"_qs))
             r.fail(u"\"text\" and \"textFile\" exclude each other"_qs);
-        const QString path = u":/texts/"_qs + r.string(u"textFile"_qs);
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            r.fail(u"no text file %1"_qs.arg(path));
-        c.text = QString::fromUtf8(file.readAll());
+        c.text = readTextFile(r, r.string(u"textFile"_qs));
     }
     c.multiLine = r.boolean(u"multiLine"_qs, false);
     c.locked = r.boolean(u"locked"_qs, false);
     c.scrollBars = r.oneOf(u"scrollBars"_qs, {u"none"_qs, u"horizontal"_qs, u"vertical"_qs, u"both"_qs});
     c.style = r.oneOf(u"style"_qs, {u"dropdown"_qs, u"list"_qs});
     c.list = r.strings(u"list"_qs);
+    if (r.has(u"listFile"_qs)) {
+        if (r.has(u"list"_qs))
+            r.fail(u"\"list\" and \"listFile\" exclude each other"_qs);
+        c.list = readTextFile(r, r.string(u"listFile"_qs)).split(u"\r\n"_qs, Qt::SkipEmptyParts);
+    }
     c.value = r.integer(u"value"_qs, 0);
     c.alignment = r.oneOf(u"alignment"_qs, {u"left"_qs, u"right"_qs, u"center"_qs});
     c.transparent = r.boolean(u"transparent"_qs, false);

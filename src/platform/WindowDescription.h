@@ -52,6 +52,7 @@ struct ControlDescription {
     QString scrollBars = QStringLiteral("none");
     // Combos: "dropdown" takes typing, "list" only picks.
     QString style = QStringLiteral("dropdown");
+    // A combo's list may come from a text resource, one entry per CR LF line ("listFile").
     QStringList list;
     // Check boxes.
     int value = 0;
