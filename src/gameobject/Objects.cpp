@@ -1,9 +1,114 @@
 #include "Objects.h"
 
+#include "Actions.h"
 #include "Clicks.h"
+#include "CreatureDialogs.h"
+#include "HelpNPC.h"
+#include "Infos.h"
 #include "Main.h"
+#include "SimpleControls.h"
+#include "TextBox.h"
+#include "WindowRegistry.h"
+
+#include <array>
+#include <initializer_list>
+
+namespace {
+
+const sql::StatementTable& gameobjectNames()
+{
+    static const sql::StatementTable table = [] {
+        sql::StatementTable t{u"gameobject_names"_qs, sql::Separator::Comma, sql::Joint::Blank, {}};
+        const std::initializer_list<std::pair<const char16_t*, const char16_t*>> columns = {
+            {u"entry", u"ItemID"},
+            {u"Type", u"TypeObj"},
+            {u"DisplayID", u"DisplID"},
+            {u"Name", u"NameObj"},
+            {u"spellfocus", u"SpellF"}};
+        for (const auto& [column, control] : columns)
+            t.columns.append(sql::Column::control(QString::fromUtf16(column), QString::fromUtf16(control)));
+        for (int i = 1; i <= 9; ++i)
+            t.columns.append(
+                sql::Column::control(u"sound"_qs + QString::number(i), u"Sond0"_qs + QString::number(i)));
+        for (int i = 1; i <= 14; ++i)
+            t.columns.append(sql::Column::control(u"unknown"_qs + QString::number(i),
+                                                  u"Unk"_qs + QString::number(i).rightJustified(2, u'0')));
+        return t;
+    }();
+    return table;
+}
+
+struct PresetValue {
+    QStringView field;
+    QStringView text;
+};
+
+struct Preset {
+    QStringView button;
+    std::array<PresetValue, 3> values;
+};
+
+// The presets and the fields they write, in order; unused places have no field.
+constexpr std::array<Preset, 8> presets = {{
+    {u"EasyButton1", {{{u"Sond02", u"196608"}}}},
+    {u"EasyButton2", {{{u"Sond02", u"196608"}}}},
+    {u"EasyButton3", {{{u"Sond01", u"93"}}}},
+    {u"EasyButton4", {{{u"Sond01", u"2284"}, {u"Sond03", u"1"}, {u"SpellF", u"57"}}}},
+    {u"EasyButton5", {{{u"Sond01", u"1"}, {u"Sond05", u"10305"}}}},
+    {u"EasyButton6", {{{u"Sond01", u"10"}, {u"SpellF", u"4"}}}},
+    {u"EasyButton7", {{{u"Sond01", u"1"}, {u"SpellF", u"1"}}}},
+    {u"EasyButton8", {{{u"Sond01", u"10"}, {u"SpellF", u"1"}}}},
+}};
+
+} // namespace
 
 Objects::Objects() : Window(u"Objects"_qs)
 {
+    onClick(*this, u"EasyButton15", [this] { add(); });
+    onClick(*this, u"EasyButton17", [this] { createFile(); });
+    onClick(*this, u"EasyButton1", [this] { openObjectLoot(); });
+    onClick(*this, u"EasyButton3", [] { WindowRegistry::instance().show<Sample>(); });
+    onClick(*this, u"EasyButton11", [] { showGeneralHelp(HelpPage::GameObject); });
+    onClick(*this, u"EasyButton2", [] { showFieldHelp(26); });
     onClick(*this, u"EasyButton4", [this] { returnToMainMenu(*this); });
+}
+
+void Objects::add()
+{
+    if (!actions::requireField(textBox(u"ItemID"), u"0", u"You need to fill the field OBJECT ID."_qs,
+                               actions::FocusOrder::FocusThenMessage))
+        return;
+    actions::append(textBox(u"Text1"), {actions::compose(gameobjectNames(), *this)});
+}
+
+void Objects::createFile()
+{
+    if (!actions::requireField(textBox(u"Text1"), u"", u"You need to have text in the field VORNET."_qs,
+                               actions::FocusOrder::MessageOnly))
+        return;
+    actions::writeOutputFile(u"OBJECTS", textBox(u"NameObj").text(), textBox(u"Text1").text());
+}
+
+void Objects::openObjectLoot()
+{
+    ObjectLoot& loot = WindowRegistry::instance().show<ObjectLoot>();
+    loot.label(u"Label8").setCaption(u"OBJECT LOOT"_qs);
+    loot.label(u"Label1").setCaption(u"OBJECT ID"_qs);
+    loot.textBox(u"NPCID").setText(textBox(u"ItemID").text());
+    loot.textBox(u"Text1").setText(u"Objects"_qs);
+}
+
+Sample::Sample() : Window(u"Sample"_qs)
+{
+    for (const Preset& preset : presets) {
+        onClick(*this, preset.button, [this, &preset] {
+            Objects& editor = WindowRegistry::instance().window<Objects>();
+            for (const PresetValue& value : preset.values) {
+                if (!value.field.isEmpty())
+                    editor.textBox(value.field).setText(value.text.toString());
+            }
+            close();
+        });
+    }
+    onClick(*this, u"EasyButton9", [this] { close(); });
 }

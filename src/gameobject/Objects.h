@@ -1,5 +1,7 @@
 #pragma once
-// The game object editor: its window and the handlers of its buttons.
+// The game object editor: one game object's fields, "ADD" composing its gameobject_names
+// statement into the visible SQL text area `Text1`, "CREATE FILE", the object-loot dialog in
+// game-object mode, the presets and the help.
 
 #include "Window.h"
 
@@ -7,4 +9,15 @@ class Objects : public Window {
     Q_OBJECT
 public:
     Objects();
+
+    void add();
+    void createFile();
+    void openObjectLoot();
+};
+
+// The preset dialog: each of its eight buttons writes fixed values into the game object editor.
+class Sample : public Window {
+    Q_OBJECT
+public:
+    Sample();
 };

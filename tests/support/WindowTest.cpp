@@ -1,11 +1,19 @@
 #include "WindowTest.h"
 
+#include "ComboBox.h"
 #include "EasyButton.h"
 #include "PictureStrip.h"
 #include "Pointer.h"
+#include "SimpleControls.h"
+#include "TextBox.h"
 #include "Window.h"
 #include "WindowRegistry.h"
 
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QWindow>
 
@@ -67,4 +75,51 @@ void WindowTest::click(Window& window, QStringView name)
     // The button may have closed its window in the press; the release then goes nowhere.
     if (handle)
         QTest::mouseRelease(handle, Qt::LeftButton, {}, inWindow);
+}
+
+void WindowTest::type(Window& window, QStringView field, const QString& text)
+{
+    QLineEdit* edit = nullptr;
+    if (auto* box = qobject_cast<TextBox*>(window.find(field))) {
+        if (QPlainTextEdit* multi = box->multiLineEditor()) {
+            multi->setFocus();
+            multi->selectAll();
+            QTest::keyClick(multi, Qt::Key_Delete);
+            // A line break is the Return key.
+            const QStringList lines = text.split(u'\n');
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                if (i > 0)
+                    QTest::keyClick(multi, Qt::Key_Return);
+                QTest::keyClicks(multi, lines[i]);
+            }
+            return;
+        }
+        edit = box->lineEditor();
+    } else {
+        edit = window.comboBox(field).comboWidget()->lineEdit();
+    }
+    ASSERT_NE(edit, nullptr) << "no field to type into";
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+void WindowTest::pick(Window& window, QStringView name, const QString& entry)
+{
+    QComboBox* combo = window.comboBox(name).comboWidget();
+    const int index = combo->findText(entry, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    ASSERT_GE(index, 0) << "no entry " << entry.toStdString();
+    combo->showPopup();
+    QAbstractItemView* view = combo->view();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->isVisible(); }));
+    view->scrollTo(combo->model()->index(index, 0));
+    const QRect place = view->visualRect(combo->model()->index(index, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, place.center());
+}
+
+void WindowTest::tick(Window& window, QStringView name)
+{
+    QCheckBox* box = window.checkBox(name).checkWidget();
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() / 2, box->height() / 2));
 }

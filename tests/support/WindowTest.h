@@ -31,6 +31,12 @@ protected:
 
     // Moves the pointer onto the button's shape, presses and releases the left button there.
     void click(Window& window, QStringView button);
+    // Replaces a text box's or an editable combo's text by typing, as the user does.
+    static void type(Window& window, QStringView field, const QString& text);
+    // Opens a combo's list and clicks the entry.
+    static void pick(Window& window, QStringView combo, const QString& entry);
+    // Clicks a check box.
+    static void tick(Window& window, QStringView box);
 
     SoundRecorder sounds;
 

@@ -1,5 +1,6 @@
 // Draws the window background pictures: the main menu's banner, the welcome
-// window's metal scorpion and the parchment frames of the editors and dialogs.
+// window's metal scorpion and the parchment frames of the editors and dialogs,
+// one of them (the NPC flag dialog's) with its flag table printed on it.
 //
 // The shaped windows cut every pure-blue pixel (0,0,255) of their background
 // out of the window. Each picture is painted at four times its size with
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -29,6 +31,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <numbers>
 #include <vector>
 
@@ -46,13 +49,23 @@ struct FrameSize {
     int height;
 };
 
+// clang-format off
 const std::vector<FrameSize> kFrames{
     {"npc.png", 800, 600},
     {"items.png", 800, 600},
     {"objects.png", 800, 600},
     {"quest.png", 800, 600},
     {"helpnpc.png", 580, 348},
+    {"creaturel.png", 620, 330},
+    {"objectloot.png", 620, 330},
+    {"vendor.png", 560, 330},
+    {"trainer.png", 720, 330},
+    {"view.png", 640, 480},
+    {"factions.png", 420, 520},
+    {"equip.png", 640, 520},
+    {"sample.png", 360, 300},
 };
+// clang-format on
 
 // ------------------------------------------------------ reserved places
 
@@ -213,7 +226,8 @@ QImage brushedTexture(int w, int h, double strength, std::uint32_t seed)
     for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = 0; x < w; ++x) {
-            const double v = valueNoise(x / 14.0, y * 1.3, seed) - 0.5 + 0.35 * (noise01(x, y, seed + 3) - 0.5);
+            const double v =
+                valueNoise(x / 14.0, y * 1.3, seed) - 0.5 + 0.35 * (noise01(x, y, seed + 3) - 0.5);
             const int alpha = int(std::min(1.0, std::abs(v) * strength) * 255);
             const int shade = v > 0 ? 255 : 0;
             row[x] = qPremultiply(qRgba(shade, shade, shade, alpha));
@@ -415,7 +429,8 @@ void chain(QPainter& p, QPointF top, QPointF bottom, double linkW, const Metal& 
             QPainterPath hole;
             hole.addEllipse(QPointF(0, 0), linkW * 0.2, lh * 0.3);
             const QPainterPath link = outer.subtracted(hole);
-            p.fillPath(link, metalGradient(QPointF(-linkW * 0.5, -lh * 0.3), QPointF(linkW * 0.5, lh * 0.3), m));
+            p.fillPath(link,
+                       metalGradient(QPointF(-linkW * 0.5, -lh * 0.3), QPointF(linkW * 0.5, lh * 0.3), m));
             bevel(p, link, 0.5, 0.4, 0.4);
             outline(p, link, dark, 0.6);
         } else {
@@ -471,7 +486,8 @@ void goldScroll(QPainter& p, QPointF at, double size, int dir)
         p.strokePath(s.translated(0.7, 0.9), QPen(withAlpha(kBlack, 0.6), 2.4, Qt::SolidLine, Qt::RoundCap));
         p.strokePath(s, QPen(QColor(60, 36, 6), 2.4, Qt::SolidLine, Qt::RoundCap));
         p.strokePath(s, QPen(kGold.mid, 1.5, Qt::SolidLine, Qt::RoundCap));
-        p.strokePath(s.translated(-0.3, -0.35), QPen(withAlpha(kGold.hi, 0.8), 0.55, Qt::SolidLine, Qt::RoundCap));
+        p.strokePath(s.translated(-0.3, -0.35),
+                     QPen(withAlpha(kGold.hi, 0.8), 0.55, Qt::SolidLine, Qt::RoundCap));
     }
     rivet(p, at, 1.8, kGold);
 }
@@ -479,8 +495,8 @@ void goldScroll(QPainter& p, QPointF at, double size, int dir)
 // -------------------------------------------------------------- main menu
 
 // A dark stone panel in a gold frame, drawn for a given outline.
-void framedPanel(QPainter& p, const QPainterPath& shape, double frame, const QImage& stone, const Metal& metal,
-                 const QColor& fieldTop, const QColor& fieldBottom, const QColor& rim)
+void framedPanel(QPainter& p, const QPainterPath& shape, double frame, const QImage& stone,
+                 const Metal& metal, const QColor& fieldTop, const QColor& fieldBottom, const QColor& rim)
 {
     const QRectF b = shape.boundingRect();
     p.fillPath(shape, rim);
@@ -586,9 +602,15 @@ QPainterPath featherPath(const Feather& f)
 {
     const QPointF n = upperNormal(f.tip - f.root);
     const QPointF ctrl = (f.root + f.tip) / 2 + n * f.bend;
-    auto spine = [&](double t) { return (1 - t) * (1 - t) * f.root + 2 * t * (1 - t) * ctrl + t * t * f.tip; };
-    auto normalAt = [&](double t) { return upperNormal(2 * (1 - t) * (ctrl - f.root) + 2 * t * (f.tip - ctrl)); };
-    auto half = [&](double t) { return f.width * 0.5 * (0.45 + 0.55 * std::sin(std::numbers::pi * t)) * (1 - std::pow(t, 4)); };
+    auto spine = [&](double t) {
+        return (1 - t) * (1 - t) * f.root + 2 * t * (1 - t) * ctrl + t * t * f.tip;
+    };
+    auto normalAt = [&](double t) {
+        return upperNormal(2 * (1 - t) * (ctrl - f.root) + 2 * t * (f.tip - ctrl));
+    };
+    auto half = [&](double t) {
+        return f.width * 0.5 * (0.45 + 0.55 * std::sin(std::numbers::pi * t)) * (1 - std::pow(t, 4));
+    };
     constexpr int steps = 24;
     QPainterPath p;
     p.moveTo(spine(0) + normalAt(0) * half(0));
@@ -643,7 +665,12 @@ std::vector<Feather> mountFeathers(bool coverts)
     // fanned out from under the plaque's tip: angle (degrees, 0 pointing
     // straight out, negative upwards), length, width
     const std::array<std::array<double, 3>, 6> primaries{{
-        {-22, 100, 17}, {-12, 104, 18}, {-3, 100, 18}, {6, 94, 18}, {13, 86, 17}, {19, 76, 16},
+        {-22, 100, 17},
+        {-12, 104, 18},
+        {-3, 100, 18},
+        {6, 94, 18},
+        {13, 86, 17},
+        {19, 76, 16},
     }};
     for (std::size_t i = 0; i < primaries.size(); ++i) {
         const auto& f = primaries[coverts ? i : primaries.size() - 1 - i];
@@ -899,7 +926,8 @@ QPainterPath tergite(double cx, double top, double bottom, double halfTop, doubl
     QPainterPath p;
     const double bulge = (bottom - top) * 0.35;
     p.moveTo(cx - halfTop, top + 2);
-    p.cubicTo(cx - halfTop * 0.6, top - bulge * 0.3, cx + halfTop * 0.6, top - bulge * 0.3, cx + halfTop, top + 2);
+    p.cubicTo(cx - halfTop * 0.6, top - bulge * 0.3, cx + halfTop * 0.6, top - bulge * 0.3, cx + halfTop,
+              top + 2);
     p.cubicTo(cx + halfTop + 3, top + (bottom - top) * 0.4, cx + halfBottom + 3, bottom - 3, cx + halfBottom,
               bottom);
     p.cubicTo(cx + halfBottom * 0.5, bottom + bulge, cx - halfBottom * 0.5, bottom + bulge, cx - halfBottom,
@@ -910,8 +938,8 @@ QPainterPath tergite(double cx, double top, double bottom, double halfTop, doubl
     return p;
 }
 
-void paintArmour(QPainter& p, const QPainterPath& path, const Metal& m, const Metal& trim, const QImage& grain,
-                 double trimWidth)
+void paintArmour(QPainter& p, const QPainterPath& path, const Metal& m, const Metal& trim,
+                 const QImage& grain, double trimWidth)
 {
     const QRectF b = path.boundingRect();
     p.fillPath(path, kScorpRim);
@@ -1083,14 +1111,16 @@ QImage drawWelcome()
         QPainterPath keel;
         keel.moveTo(a + u * 2 + n * w * 0.25);
         keel.lineTo(b - u * 3 + n * w * 0.25);
-        p.strokePath(keel.translated(0.5, 0.6), QPen(withAlpha(kBlack, 0.5), 1.3, Qt::SolidLine, Qt::RoundCap));
+        p.strokePath(keel.translated(0.5, 0.6),
+                     QPen(withAlpha(kBlack, 0.5), 1.3, Qt::SolidLine, Qt::RoundCap));
         p.strokePath(keel, QPen(withAlpha(body.hi, 0.6), 0.9, Qt::SolidLine, Qt::RoundCap));
         QPainterPath collar;
         collar.moveTo(b - u * 1 + n * w * 0.9);
         collar.quadTo(b + u * 2.5, b - u * 1 - n * w * 0.9);
         p.strokePath(collar, QPen(kScorpRim, 3.2, Qt::SolidLine, Qt::RoundCap));
         p.strokePath(collar, QPen(trim.mid, 1.8, Qt::SolidLine, Qt::RoundCap));
-        p.strokePath(collar.translated(-0.4, -0.4), QPen(withAlpha(trim.hi, 0.7), 0.6, Qt::SolidLine, Qt::RoundCap));
+        p.strokePath(collar.translated(-0.4, -0.4),
+                     QPen(withAlpha(trim.hi, 0.7), 0.6, Qt::SolidLine, Qt::RoundCap));
     }
     {
         // telson: the venom bulb and the curved sting, in a frame along the
@@ -1229,7 +1259,8 @@ void inkDiamond(QPainter& p, QPointF c, double s, const QColor& ink, const QColo
 // A sheet of aged parchment with burnt edges, notched corners, an inked
 // double rule with rosettes and a dark title band at the top. The middle of
 // the sheet, where the fields stand, is kept plain and light.
-QImage drawParchment(int w, int h, std::uint32_t seed)
+// print, when given, draws on the finished sheet in output pixels.
+QImage drawParchment(int w, int h, std::uint32_t seed, const std::function<void(QPainter&)>& print = {})
 {
     Canvas c(w, h);
     const double notch = std::clamp(std::min(w, h) / 14.0, 9.0, 16.0);
@@ -1251,14 +1282,16 @@ QImage drawParchment(int w, int h, std::uint32_t seed)
                 if (std::abs(px - k.x()) < notch && std::abs(py - k.y()) < notch)
                     d = std::min(d, std::hypot(px - k.x(), py - k.y()) - notch);
             // 0 in the middle of the sheet, 1 at its edge
-            const double edge = std::max(std::abs(px - w / 2.0) / (w / 2.0), std::abs(py - h / 2.0) / (h / 2.0));
+            const double edge =
+                std::max(std::abs(px - w / 2.0) / (w / 2.0), std::abs(py - h / 2.0) / (h / 2.0));
             const double calm = 0.2 + 0.8 * smoothstep(0.6, 1.0, edge);
             const double large = fbm(px, py, 150, 3, seed);
             const double mid = fbm(px, py, 26, 3, seed + 40);
             const double fine = noise01(x, y, seed + 80) - 0.5;
             QColor col = scaled(base, 1.0 + 0.12 * large * calm + 0.05 * mid + 0.02 * fine);
             // yellowing towards the edges, and a few mottled stains
-            col = mix(col, aged, std::clamp(smoothstep(0.55, 1.0, edge) * 0.55 + large * 0.4 * calm, 0.0, 0.7));
+            col =
+                mix(col, aged, std::clamp(smoothstep(0.55, 1.0, edge) * 0.55 + large * 0.4 * calm, 0.0, 0.7));
             const double stain = std::max(0.0, fbm(px, py, stainScale, 4, seed + 120) - 0.13) * calm;
             col = mix(col, QColor(170, 124, 66), std::min(0.35, stain * 2.2));
             // burnt border: singed brown fading in, charred at the very edge
@@ -1322,8 +1355,8 @@ QImage drawParchment(int w, int h, std::uint32_t seed)
             for (int i = 0; i < n; ++i) {
                 const QPointF a = start + dir * (i * step);
                 const double sgn = (i % 2) ? -1 : 1;
-                path.cubicTo(a + dir * (step * 0.3) + side * (sgn * 2.2), a + dir * (step * 0.7) + side * (sgn * 2.2),
-                             a + dir * step);
+                path.cubicTo(a + dir * (step * 0.3) + side * (sgn * 2.2),
+                             a + dir * (step * 0.7) + side * (sgn * 2.2), a + dir * step);
                 p.setPen(Qt::NoPen);
                 p.setBrush(withAlpha(ink, 0.55));
                 p.drawEllipse(a + dir * (step * 0.5) - side * (sgn * 1.6), 0.6, 0.6);
@@ -1338,7 +1371,8 @@ QImage drawParchment(int w, int h, std::uint32_t seed)
     for (int corner = 0; corner < 4; ++corner) {
         const double sx = (corner & 1) ? -1 : 1, sy = (corner & 2) ? -1 : 1;
         const QPointF k((corner & 1) ? w - bi : bi, (corner & 2) ? h - bi : bi);
-        rosette(p, k + QPointF(sx * (notch * 0.5 + 2), sy * (notch * 0.5 + 2)), std::min(7.0, notch * 0.5), ink);
+        rosette(p, k + QPointF(sx * (notch * 0.5 + 2), sy * (notch * 0.5 + 2)), std::min(7.0, notch * 0.5),
+                ink);
         // small tendrils running along the rules from the notch
         for (int axis = 0; axis < 2; ++axis) {
             const QPointF dir = axis ? QPointF(0, sy) : QPointF(sx, 0);
@@ -1377,14 +1411,152 @@ QImage drawParchment(int w, int h, std::uint32_t seed)
         bevel(p, leather, -1.0, 0.2, 0.6);
         const QPainterPath tool = inset(band, 5, 4.8);
         p.strokePath(tool, QPen(withAlpha(kGold.mid, 0.4), 0.6, Qt::DashLine));
-        for (QPointF at : {QPointF(band.left() + 8, band.center().y()), QPointF(band.right() - 8, band.center().y())})
+        for (QPointF at :
+             {QPointF(band.left() + 8, band.center().y()), QPointF(band.right() - 8, band.center().y())})
             rivet(p, at, 2.3, kGold);
     }
 
     // the sheet's cut edge: a thin charred line
     p.strokePath(sheet, QPen(QColor(28, 12, 4), 1.2));
+    if (print)
+        print(p);
     p.end();
     return finish(c, QColor(28, 12, 4));
+}
+
+// ------------------------------------------------------------ flag table
+
+// The NPC flag dialog prints its flags beside its check boxes. The window
+// places box i (0 .. 15) at x 29, y 76 + 23 i, 15 x 15 pixels. The style draws
+// a 14 pixel square at the top left of that place, so each row of the table,
+// 23 pixels high, has its middle 7 pixels below the top of its box. The rules
+// fall on pixel centres to stay sharp.
+constexpr int kFlagsW = 640, kFlagsH = 520;
+constexpr int kFlagBoxLeft = 29, kFlagBoxTop = 76, kFlagBoxSize = 15, kFlagPitch = 23;
+constexpr double kFlagRowTop = kFlagBoxTop + 7 - kFlagPitch / 2.0;
+// Column edges: the boxes, "Bit", "Flag", "Comment".
+constexpr std::array<double, 5> kFlagColumns{24.5, 47.5, 113.5, 213.5, 615.5};
+// The GO ball at the bottom right; the sentence stands to its left.
+const QRect kFlagsGo(568, 450, 42, 42);
+
+struct FlagRow {
+    const char* bit;
+    const char* flag;
+    const char* comment;
+};
+
+const std::array<FlagRow, 16> kFlagRows{{
+    {"1", "Gossip", "If creature has more gossip options, add this flag to bring up a menu."},
+    {"2", "Quest Giver", "Any creature giving or taking quests needs to have this flag."},
+    {"16", "Trainer", "Allows the creature to have a trainer list to teach spells"},
+    {"128", "Vendor", "Any creature selling items needs to have this flag."},
+    {"4096", "Repairer", "Creatures with this flag can repair items."},
+    {"8192", "Flight Master", "Any creature serving as fly master has this."},
+    {"16384", "Spirit Healer",
+     "Makes the creature invisible to alive characters and has the resurrect function."},
+    {"32768", "Spirit Guide", ""},
+    {"65536", "Innkeeper", "Creatures with this flag can set hearthstone locations."},
+    {"131072", "Banker", "Creatures with this flag can show the bank"},
+    {"262144", "Petitioner", ""},
+    {"524288", "Tabard Designer", "Allows the designing of guild tabards."},
+    {"1048576", "Battlemaster", "Creatures with this flag port players to battlegrounds."},
+    {"2097152", "Auctioneer", "Allows creature to display auction list."},
+    {"4194304", "Stable Master", "Has the option to stable pets for hunters."},
+    {"268435456", "Guard", "Creatures with this flag act as guards in cities."},
+}};
+
+const char* const kFlagsHint =
+    "So if you want an NPC that is a quest giver, a vendor, and can repair you just check "
+    "the specific checkbox for that purpose.";
+
+QFont fontOf(const char* family, int pixelSize, bool bold)
+{
+    QFont font(QString::fromLatin1(family));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+// Prints one line as filled outlines, so that it comes out the same at every
+// scale. anchor says which point of the line stands at x: 0 its left end, 0.5
+// its middle, 1 its right end; the capitals are centred on middle.
+void printLine(QPainter& p, const QString& text, const QFont& font, double x, double middle,
+               const QColor& colour, double anchor = 0)
+{
+    const QFontMetricsF m(font);
+    QPainterPath path;
+    path.addText(0, 0, font, text);
+    const double left = x - anchor * m.horizontalAdvance(text);
+    p.fillPath(path.translated(left, middle + m.capHeight() / 2), colour);
+}
+
+// Splits text at the blank that makes its two lines most nearly equal.
+std::pair<QString, QString> twoLines(const QString& text, const QFont& font)
+{
+    const QFontMetricsF m(font);
+    qsizetype best = -1;
+    double bestWidth = 0;
+    for (qsizetype i = text.indexOf(u' '); i >= 0; i = text.indexOf(u' ', i + 1)) {
+        const double width =
+            std::max(m.horizontalAdvance(text.left(i)), m.horizontalAdvance(text.mid(i + 1)));
+        if (best < 0 || width < bestWidth)
+            best = i, bestWidth = width;
+    }
+    return {text.left(best), text.mid(best + 1)};
+}
+
+void printFlagTable(QPainter& p)
+{
+    const QColor ink(44, 24, 10);
+    const QColor rule(70, 38, 16);
+    const QColor hint(22, 58, 186);
+    const QFont heading = fontOf("Liberation Serif", 14, true);
+    const QFont flag = fontOf("Liberation Sans", 11, true);
+    const QFont text = fontOf("Liberation Sans", 11, false);
+    const QFont hintFont = fontOf("Liberation Sans", 12, true);
+    const double left = kFlagColumns.front(), right = kFlagColumns.back();
+    const double top = kFlagRowTop - kFlagPitch, bottom = kFlagRowTop + kFlagPitch * double(kFlagRows.size());
+
+    // heading row on a darker tint, every second row lightly shaded
+    p.fillRect(QRectF(left, top, right - left, kFlagPitch), withAlpha(QColor(170, 124, 66), 0.28));
+    for (std::size_t i = 1; i < kFlagRows.size(); i += 2)
+        p.fillRect(QRectF(left, kFlagRowTop + kFlagPitch * double(i), right - left, kFlagPitch),
+                   withAlpha(QColor(190, 150, 96), 0.14));
+
+    // rules: a frame, a double rule under the headings, thin lines between the rows
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(withAlpha(rule, 0.8), 1.0));
+    p.drawRect(QRectF(left, top, right - left, bottom - top));
+    p.drawLine(QPointF(left, kFlagRowTop - 2), QPointF(right, kFlagRowTop - 2));
+    p.drawLine(QPointF(left, kFlagRowTop), QPointF(right, kFlagRowTop));
+    p.setPen(QPen(withAlpha(rule, 0.35), 0.6));
+    for (std::size_t i = 1; i < kFlagRows.size(); ++i) {
+        const double y = kFlagRowTop + kFlagPitch * double(i);
+        p.drawLine(QPointF(left, y), QPointF(right, y));
+    }
+    p.setPen(QPen(withAlpha(rule, 0.6), 0.8));
+    for (std::size_t c = 1; c + 1 < kFlagColumns.size(); ++c)
+        p.drawLine(QPointF(kFlagColumns[c], top), QPointF(kFlagColumns[c], bottom));
+
+    // headings, then one row per flag: the value right-aligned, the name, the comment
+    const double headingMiddle = top + kFlagPitch / 2.0 - 1;
+    printLine(p, u"Bit"_qs, heading, (kFlagColumns[1] + kFlagColumns[2]) / 2, headingMiddle, ink, 0.5);
+    printLine(p, u"Flag"_qs, heading, kFlagColumns[2] + 6, headingMiddle, ink);
+    printLine(p, u"Comment"_qs, heading, kFlagColumns[3] + 6, headingMiddle, ink);
+    for (std::size_t i = 0; i < kFlagRows.size(); ++i) {
+        const double middle = kFlagRowTop + kFlagPitch * (double(i) + 0.5);
+        const FlagRow& row = kFlagRows[i];
+        printLine(p, QString::fromLatin1(row.bit), text, kFlagColumns[2] - 6, middle, ink, 1);
+        printLine(p, QString::fromLatin1(row.flag), flag, kFlagColumns[2] + 6, middle, ink);
+        printLine(p, QString::fromLatin1(row.comment), text, kFlagColumns[3] + 6, middle, ink);
+    }
+
+    // the hint in blue, in two lines beside the GO ball
+    const auto [first, second] = twoLines(QString::fromLatin1(kFlagsHint), hintFont);
+    const double middle = kFlagsGo.center().y() + 0.5;
+    const double x = kFlagColumns.front() + 6;
+    printLine(p, first, hintFont, x, middle - 8, hint);
+    printLine(p, second, hintFont, x, middle + 8, hint);
 }
 
 // ------------------------------------------------------------------ output
@@ -1446,11 +1618,14 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    // The lettering must come out the same on every machine: use the one font file.
-    if (QFontDatabase::addApplicationFont(
-            QStringLiteral("/usr/share/fonts/truetype/liberation/LiberationSerif-Bold.ttf")) < 0) {
-        std::fprintf(stderr, "Liberation Serif Bold not found (install fonts-liberation)\n");
-        return 1;
+    // The lettering must come out the same on every machine: use these font files.
+    for (const char* file :
+         {"LiberationSerif-Bold.ttf", "LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf"}) {
+        if (QFontDatabase::addApplicationFont(u"/usr/share/fonts/truetype/liberation/"_qs +
+                                              QString::fromLatin1(file)) < 0) {
+            std::fprintf(stderr, "%s not found (install fonts-liberation)\n", file);
+            return 1;
+        }
     }
 
     const QString folder = QString::fromLocal8Bit(argv[1]);
@@ -1496,5 +1671,17 @@ int main(int argc, char** argv)
         }
         failures += !save(drawParchment(size.width(), size.height(), seedOf(file)), folder, file);
     }
+
+    // The NPC flag dialog: its table under the title band, the boxes and the GO ball on the sheet.
+    const QString flagsFile = u"npcflags.png"_qs;
+    const QImage flags = drawParchment(kFlagsW, kFlagsH, seedOf(flagsFile), printFlagTable);
+    for (std::size_t i = 0; i < kFlagRows.size(); ++i) {
+        const QRect box(kFlagBoxLeft, kFlagBoxTop + kFlagPitch * int(i), kFlagBoxSize, kFlagBoxSize);
+        if (!opaqueOver(flags, box))
+            std::fprintf(stderr, "npcflags.png: box %zu is cut\n", i + 1), ++failures;
+    }
+    if (!opaqueOver(flags, kFlagsGo))
+        std::fprintf(stderr, "npcflags.png: the GO ball is cut\n"), ++failures;
+    failures += !save(flags, folder, flagsFile);
     return failures ? 1 : 0;
 }

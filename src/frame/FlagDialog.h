@@ -1,0 +1,36 @@
+#pragma once
+// A dialog of check boxes, each standing for a flag value. "GO" writes the plain sum of the
+// ticked boxes' values over one field of an editor and closes; every opening starts unticked.
+
+#include "Window.h"
+
+#include <QList>
+
+struct FlagBox {
+    QString box;
+    qint64 value;
+};
+
+struct FlagDialogSpec {
+    QString description;
+    QList<FlagBox> boxes;
+    // The hidden box the sum is written into first.
+    QString scratch = u"Text1"_qs;
+    // The editor (by window name) and the field the sum replaces.
+    QString targetEditor;
+    QString targetField;
+    QString goButton = u"EasyButton1"_qs;
+};
+
+class FlagDialog : public Window {
+    Q_OBJECT
+public:
+    explicit FlagDialog(FlagDialogSpec spec);
+
+    // The sum of the ticked boxes' values.
+    qint64 sum() const;
+    void go();
+
+private:
+    FlagDialogSpec m_spec;
+};

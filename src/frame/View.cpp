@@ -1,0 +1,47 @@
+#include "View.h"
+
+#include "Clicks.h"
+#include "TextBox.h"
+#include "WindowRegistry.h"
+
+#include <array>
+
+namespace {
+
+// The SQL text area each caller tag names.
+struct SqlArea {
+    QStringView tag;
+    QStringView editor;
+    QStringView area;
+};
+
+constexpr std::array<SqlArea, 1> sqlAreas = {{
+    {u"NPC", u"NPC", u"Text1"},
+}};
+
+} // namespace
+
+View::View() : Window(u"View"_qs)
+{
+    onClick(*this, u"EasyButton1", [this] { go(); });
+    onClick(*this, u"EasyButton3", [this] { close(); });
+}
+
+void View::go()
+{
+    const QString tag = textBox(u"Text2").text();
+    for (const SqlArea& target : sqlAreas) {
+        if (tag == target.tag) {
+            Window& editor = WindowRegistry::instance().window(target.editor.toString());
+            editor.textBox(target.area).setText(textBox(u"Text1").text());
+        }
+    }
+    close();
+}
+
+void openSqlView(const QString& text, const QString& callerTag)
+{
+    View& view = WindowRegistry::instance().show<View>();
+    view.textBox(u"Text1").setText(text);
+    view.textBox(u"Text2").setText(callerTag);
+}

@@ -1,0 +1,418 @@
+// The creature editor's reference texts as compiled in: the code lists of the coded fields, the
+// faction list and the equipment explanation. Checks what a slip in the data would break.
+
+#include "QtPrinters.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringDecoder>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <vector>
+
+namespace {
+
+// The whole file, after checking that it is UTF-8 and that every line, the last one too, ends in
+// CR LF with no CR or LF standing alone.
+QString crLfText(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "no resource " << path.toStdString();
+        return {};
+    }
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder(file.readAll());
+    EXPECT_FALSE(decoder.hasError()) << path.toStdString() << " is not UTF-8";
+    EXPECT_TRUE(text.endsWith(u"\r\n"_qs)) << path.toStdString() << " does not end in CR LF";
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\r') {
+            EXPECT_TRUE(i + 1 < text.size() && text[i + 1] == u'\n') << path.toStdString() << " CR at " << i;
+        }
+        if (text[i] == u'\n') {
+            EXPECT_TRUE(i > 0 && text[i - 1] == u'\r') << path.toStdString() << " lone LF at " << i;
+        }
+    }
+    return text;
+}
+
+QStringList crLfLines(const QString& path)
+{
+    QString text = crLfText(path);
+    text.chop(2);
+    return text.split(u"\r\n"_qs);
+}
+
+// Bare decimal codes, one a line: no sign, no blanks, no leading zeros.
+std::vector<qint64> codeList(const QString& path)
+{
+    static const QRegularExpression bare(u"^[1-9][0-9]*$"_qs);
+    std::vector<qint64> codes;
+    for (const QString& line : crLfLines(path)) {
+        EXPECT_TRUE(bare.match(line).hasMatch()) << path.toStdString() << ": \"" << line.toStdString() << '"';
+        codes.push_back(line.toLongLong());
+    }
+    return codes;
+}
+
+const QString levelsFile = u":/texts/creature/levels.txt"_qs;
+const QString modelsFile = u":/texts/creature/models.txt"_qs;
+const QString animationsFile = u":/texts/creature/animations.txt"_qs;
+const QString slotsFile = u":/texts/creature/slots.txt"_qs;
+const QString rangedModelsFile = u":/texts/creature/ranged_models.txt"_qs;
+const QString rangedAnimationsFile = u":/texts/creature/ranged_animations.txt"_qs;
+const QString rangedSlotsFile = u":/texts/creature/ranged_slots.txt"_qs;
+const QString factionsFile = u":/texts/creature/factions.txt"_qs;
+const QString equipFile = u":/texts/creature/equip.txt"_qs;
+
+struct CodeListShape {
+    const QString* file;
+    size_t count;
+    std::vector<qint64> first;
+    qint64 last;
+};
+
+void PrintTo(const CodeListShape& s, std::ostream* os)
+{
+    *os << s.file->toStdString();
+}
+
+class CodeListTest : public ::testing::TestWithParam<CodeListShape> {};
+
+TEST_P(CodeListTest, HasItsCountEndsAndRisingUniqueCodes)
+{
+    const CodeListShape& shape = GetParam();
+    const std::vector<qint64> codes = codeList(*shape.file);
+    ASSERT_EQ(codes.size(), shape.count);
+    EXPECT_EQ(std::vector<qint64>(codes.begin(), codes.begin() + shape.first.size()), shape.first);
+    EXPECT_EQ(codes.back(), shape.last);
+    for (size_t i = 1; i < codes.size(); ++i) {
+        EXPECT_NE(codes[i - 1], codes[i]) << "duplicate " << codes[i] << " at line " << i + 1;
+        EXPECT_LT(codes[i - 1], codes[i]) << "out of order at line " << i + 1;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, CodeListTest,
+    ::testing::Values(CodeListShape{&levelsFile, 100, {1, 2, 3}, 100},
+                      CodeListShape{&modelsFile, 597, {782, 1373, 1440}, 47879},
+                      CodeListShape{&animationsFile, 119, {1926, 1927, 2466}, 352453634},
+                      CodeListShape{&slotsFile, 36, {1, 2, 3, 7, 13}, 50268674},
+                      CodeListShape{&rangedModelsFile, 50, {13, 23, 269}, 47630},
+                      CodeListShape{&rangedAnimationsFile, 34, {20504, 23639, 37000}, 436343554},
+                      CodeListShape{&rangedSlotsFile, 27, {7, 15, 25, 26, 282}, 436343554}));
+
+TEST(CreatureLevels, AreOneToAHundredWithoutGaps)
+{
+    const std::vector<qint64> levels = codeList(levelsFile);
+    ASSERT_EQ(levels.size(), 100u);
+    for (size_t i = 0; i < levels.size(); ++i)
+        EXPECT_EQ(levels[i], qint64(i + 1));
+}
+
+// A faction row as read back: its id, its name (a name over two lines keeps its CR LF) and the
+// number of lines it takes.
+struct FactionRow {
+    int id;
+    QString name;
+    int lines;
+};
+
+std::vector<FactionRow> factionRows(const QStringList& lines)
+{
+    static const QRegularExpression row(u"^([0-9]+)\t(.+)$"_qs);
+    std::vector<FactionRow> rows;
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        const QRegularExpressionMatch m = row.match(lines[i]);
+        if (m.hasMatch()) {
+            rows.push_back({m.captured(1).toInt(), m.captured(2), 1});
+        } else if (rows.empty() || lines[i].isEmpty()) {
+            ADD_FAILURE() << "line " << i + 1 << " is neither a row nor the rest of a name: \""
+                          << lines[i].toStdString() << '"';
+        } else {
+            rows.back().name += u"\r\n"_qs + lines[i];
+            ++rows.back().lines;
+        }
+    }
+    return rows;
+}
+
+TEST(FactionList, StartsWithItsHeadingAndRule)
+{
+    const QStringList lines = crLfLines(factionsFile);
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines[0], u"Fac. ID\tName"_qs);
+    EXPECT_EQ(lines[1], u"---------       -------"_qs);
+}
+
+TEST(FactionList, HasSixHundredThreeRisingUniqueIdsFromOneTo2029)
+{
+    const std::vector<FactionRow> rows = factionRows(crLfLines(factionsFile));
+    ASSERT_EQ(rows.size(), 603u);
+    EXPECT_EQ(rows.front().id, 1);
+    EXPECT_EQ(rows.back().id, 2029);
+    QSet<int> seen;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_FALSE(seen.contains(rows[i].id)) << "id " << rows[i].id << " twice";
+        seen.insert(rows[i].id);
+        if (i > 0) {
+            EXPECT_LT(rows[i - 1].id, rows[i].id) << "out of order at id " << rows[i].id;
+        }
+        EXPECT_EQ(rows[i].name, rows[i].name.trimmed()) << "blanks around the name of id " << rows[i].id;
+    }
+}
+
+TEST(FactionList, OnlyTheNamesOf1676And1749RunOverTwoLines)
+{
+    std::vector<int> longNames;
+    for (const FactionRow& row : factionRows(crLfLines(factionsFile))) {
+        EXPECT_LE(row.lines, 2) << "id " << row.id;
+        if (row.lines > 1)
+            longNames.push_back(row.id);
+    }
+    EXPECT_EQ(longNames, (std::vector<int>{1676, 1749}));
+}
+
+struct TellingFaction {
+    int id;
+    const char16_t* name;
+};
+
+void PrintTo(const TellingFaction& f, std::ostream* os)
+{
+    *os << "id " << f.id;
+}
+
+class TellingFactionTest : public ::testing::TestWithParam<TellingFaction> {};
+
+TEST_P(TellingFactionTest, StandsAsGiven)
+{
+    for (const FactionRow& row : factionRows(crLfLines(factionsFile))) {
+        if (row.id == GetParam().id) {
+            EXPECT_EQ(row.name, QString::fromUtf16(GetParam().name));
+            return;
+        }
+    }
+    ADD_FAILURE() << "no row for id " << GetParam().id;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, TellingFactionTest,
+    ::testing::Values(TellingFaction{1, u"PLAYER, Human"}, TellingFaction{2, u"PLAYER, Orc"},
+                      TellingFaction{7, u"Creature"}, TellingFaction{35, u"Friendly"},
+                      TellingFaction{1610, u"PLAYER, Blood Elf"}, TellingFaction{1629, u"PLAYER, Draenei"},
+                      TellingFaction{1676, u"Orc, Bleeding Hollow\r\n(Hellfire Peninsula)"},
+                      TellingFaction{1749, u"Ashtongue Deathsworn\r\n(Black Temple)"},
+                      TellingFaction{2029, u"Monster, Predator"}));
+
+// "00000001 11111111 00001111 00000010" as a number; -1 for anything else.
+qint64 bitPattern(const QString& pattern)
+{
+    static const QRegularExpression shape(u"^[01]{8} [01]{8} [01]{8} [01]{8}$"_qs);
+    if (!shape.match(pattern).hasMatch())
+        return -1;
+    bool ok = false;
+    const qint64 value = QString(pattern).remove(u' ').toLongLong(&ok, 2);
+    return ok ? value : -1;
+}
+
+// One row of the equipinfo table: the columns in the order of its heading line.
+struct EquipRow {
+    QString kind;
+    QString binary;
+    qint64 occurrence;
+    qint64 value;
+    QString usage;
+    qint64 main;
+    qint64 off;
+    qint64 distance;
+};
+
+const QStringList weaponKinds = {u"Daggers and knives"_qs,
+                                 u"One-handed axes"_qs,
+                                 u"Two-handed axes"_qs,
+                                 u"One-handed swords"_qs,
+                                 u"Two-handed swords"_qs,
+                                 u"One-handed maces"_qs,
+                                 u"Two-handed maces"_qs,
+                                 u"Staves"_qs,
+                                 u"Shields"_qs,
+                                 u"Off-hand frills"_qs,
+                                 u"Guns"_qs,
+                                 u"Thrown weapons"_qs,
+                                 u"Crossbows"_qs,
+                                 u"Bows"_qs,
+                                 u"Engineering tools"_qs,
+                                 u"Fishing poles"_qs,
+                                 u"Fist weapons"_qs};
+
+const QString tableHeading = u"Values of equipinfo1-3 and their usage"_qs;
+
+// The table's rows, each under the weapon kind whose group line stands above it; the table ends at
+// the first empty line.
+std::vector<EquipRow> equipRows(const QStringList& lines)
+{
+    static const QRegularExpression row(u"^([01]{8} [01]{8} [01]{8} [01]{8})\t+([0-9]+)\t+([0-9]+)\t+([^\t]+)"
+                                        u"\t+([0-9]+)\t+([0-9]+)\t+([0-9]+)$"_qs);
+    std::vector<EquipRow> rows;
+    const qsizetype start = lines.indexOf(tableHeading);
+    if (start < 0) {
+        ADD_FAILURE() << "no table heading";
+        return rows;
+    }
+    QString kind;
+    for (qsizetype i = start + 4; i < lines.size() && !lines[i].isEmpty(); ++i) {
+        const QRegularExpressionMatch m = row.match(lines[i]);
+        if (m.hasMatch()) {
+            EXPECT_FALSE(kind.isEmpty()) << "table row before the first weapon kind";
+            rows.push_back({kind, m.captured(1), m.captured(2).toLongLong(), m.captured(3).toLongLong(),
+                            m.captured(4), m.captured(5).toLongLong(), m.captured(6).toLongLong(),
+                            m.captured(7).toLongLong()});
+        } else {
+            EXPECT_TRUE(weaponKinds.contains(lines[i])) << "stray table line " << lines[i].toStdString();
+            kind = lines[i];
+        }
+    }
+    return rows;
+}
+
+const EquipRow* findRow(const std::vector<EquipRow>& rows, qint64 value)
+{
+    for (const EquipRow& row : rows) {
+        if (row.value == value)
+            return &row;
+    }
+    return nullptr;
+}
+
+TEST(EquipText, IsAboutNineThousandTwoHundredCharacters)
+{
+    const QString text = crLfText(equipFile);
+    EXPECT_GE(text.size(), 8700);
+    EXPECT_LE(text.size(), 9700);
+    EXPECT_TRUE(text.contains(u'\t'));
+}
+
+// Each section heading stands on a line of its own, in this order, underlined by a rule as long.
+TEST(EquipText, HasItsSectionsInOrder)
+{
+    const QStringList lines = crLfLines(equipFile);
+    const QStringList headings = {u"EQUIPMENT COLUMNS OF THE CREATURE STATEMENT"_qs,
+                                  u"entry"_qs,
+                                  u"equipmodel1, equipmodel2, equipmodel3"_qs,
+                                  u"equipinfo1, equipinfo2, equipinfo3"_qs,
+                                  u"equipslot1, equipslot2, equipslot3"_qs,
+                                  u"Samples"_qs,
+                                  u"Some conclusions"_qs,
+                                  u"Legend"_qs,
+                                  tableHeading,
+                                  u"Client tables of attack animations"_qs};
+    qsizetype previous = -1;
+    for (const QString& heading : headings) {
+        const qsizetype at = lines.indexOf(heading);
+        ASSERT_GE(at, 0) << "no heading " << heading.toStdString();
+        EXPECT_GT(at, previous) << heading.toStdString() << " out of order";
+        ASSERT_LT(at + 1, lines.size());
+        const QChar mark = at == 0 ? u'=' : u'-';
+        EXPECT_EQ(lines[at + 1], QString(heading.size(), mark)) << "rule under " << heading.toStdString();
+        previous = at;
+    }
+    EXPECT_TRUE(lines.contains(u"Occurrence = C(m+o+d)"_qs));
+    for (const QString& legend : {u"C(m)\t"_qs, u"C(o)\t"_qs, u"C(d)\t"_qs}) {
+        EXPECT_EQ(lines.filter(QRegularExpression(u"^"_qs + QRegularExpression::escape(legend))).size(), 1)
+            << legend.toStdString();
+    }
+    EXPECT_TRUE(lines.contains(u"AttackAnimTypes.dbc\t(attack animation types)"_qs));
+    EXPECT_TRUE(lines.contains(u"AttackAnimKits.dbc\t(attack animation kits)"_qs));
+}
+
+TEST(EquipText, TableHasItsColumnsAndWeaponKindsInOrder)
+{
+    const QStringList lines = crLfLines(equipFile);
+    const qsizetype at = lines.indexOf(tableHeading);
+    ASSERT_GE(at, 0);
+    ASSERT_LT(at + 3, lines.size());
+    const QStringList columns = {
+        u"Binary values"_qs, u"Occurrence"_qs, u"Column value"_qs, u"Additinal usage"_qs,
+        u"C(m)"_qs,          u"C(o)"_qs,       u"C(d)"_qs};
+    EXPECT_EQ(lines[at + 2].split(u'\t', Qt::SkipEmptyParts), columns);
+    QStringList rules;
+    for (const QString& column : columns)
+        rules.append(QString(column.size(), u'-'));
+    EXPECT_EQ(lines[at + 3].split(u'\t', Qt::SkipEmptyParts), rules);
+
+    QStringList kinds;
+    for (const EquipRow& row : equipRows(lines)) {
+        if (kinds.isEmpty() || kinds.back() != row.kind)
+            kinds.append(row.kind);
+    }
+    EXPECT_EQ(kinds, weaponKinds);
+}
+
+TEST(EquipText, TellingRowsStandInTheirGroups)
+{
+    const std::vector<EquipRow> rows = equipRows(crLfLines(equipFile));
+    for (qint64 dagger : {13639426, 33492738, 218173186}) {
+        const EquipRow* row = findRow(rows, dagger);
+        ASSERT_NE(row, nullptr) << dagger;
+        EXPECT_EQ(row->kind, u"Daggers and knives"_qs) << dagger;
+    }
+    for (qint64 crossbow : {33493506, 436277762}) {
+        const EquipRow* row = findRow(rows, crossbow);
+        ASSERT_NE(row, nullptr) << crossbow;
+        EXPECT_EQ(row->kind, u"Crossbows"_qs) << crossbow;
+    }
+    EXPECT_EQ(findRow(rows, 33493506)->occurrence, 140);
+}
+
+// Every row: its bit pattern is its column value, its occurrence the sum of the three counts, and a
+// value used in a hand or in the distance slot is offered by that field's list.
+TEST(EquipText, TableRowsAgreeWithThemselvesAndWithTheLists)
+{
+    const std::vector<EquipRow> rows = equipRows(crLfLines(equipFile));
+    ASSERT_FALSE(rows.empty());
+    const std::vector<qint64> handList = codeList(animationsFile);
+    const std::vector<qint64> rangedList = codeList(rangedAnimationsFile);
+    const QSet<qint64> hands(handList.begin(), handList.end());
+    const QSet<qint64> ranged(rangedList.begin(), rangedList.end());
+    QSet<qint64> values;
+    for (const EquipRow& row : rows) {
+        EXPECT_EQ(bitPattern(row.binary), row.value) << row.binary.toStdString();
+        EXPECT_EQ(row.occurrence, row.main + row.off + row.distance) << row.value;
+        EXPECT_GT(row.occurrence, 0) << row.value;
+        EXPECT_FALSE(values.contains(row.value)) << row.value << " twice";
+        values.insert(row.value);
+        if (row.main + row.off > 0) {
+            EXPECT_TRUE(hands.contains(row.value)) << row.value << " missing from the animation list";
+        }
+        if (row.distance > 0) {
+            EXPECT_TRUE(ranged.contains(row.value)) << row.value << " missing from the ranged animation list";
+        }
+    }
+}
+
+// Outside the table every bit pattern is printed as "value = pattern"; together with the table rows
+// that accounts for every pattern in the text, and each one equals its value.
+TEST(EquipText, EveryPrintedBitPatternEqualsItsValue)
+{
+    const QString text = crLfText(equipFile);
+    static const QRegularExpression anyPattern(u"[01]{8} [01]{8} [01]{8} [01]{8}"_qs);
+    static const QRegularExpression sample(u"([0-9]+) = ([01]{8} [01]{8} [01]{8} [01]{8})"_qs);
+    qsizetype patterns = 0;
+    for (auto it = anyPattern.globalMatch(text); it.hasNext(); it.next())
+        ++patterns;
+    qsizetype checked = 0;
+    for (auto it = sample.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        EXPECT_EQ(bitPattern(m.captured(2)), m.captured(1).toLongLong()) << m.captured(0).toStdString();
+        ++checked;
+    }
+    EXPECT_GE(checked, 2) << "no samples with their patterns";
+    const qsizetype tableRows = qsizetype(equipRows(crLfLines(equipFile)).size());
+    EXPECT_EQ(patterns, checked + tableRows) << "a bit pattern stands without its value";
+}
+
+} // namespace
