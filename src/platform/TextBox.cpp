@@ -3,6 +3,7 @@
 #include "Window.h"
 #include "WindowDescription.h"
 
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -58,6 +59,8 @@ TextBox::TextBox(Window& window, const ControlDescription& description) : TextFi
             }
         });
         attach(m_multi, description);
+        // Tab stops every eight average characters, as the columns of the reference texts expect.
+        m_multi->setTabStopDistance(8 * QFontMetricsF(m_multi->font()).averageCharWidth());
     } else {
         m_line = new QLineEdit(parent);
         m_line->setMaxLength(INT_MAX);

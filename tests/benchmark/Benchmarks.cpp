@@ -2,6 +2,9 @@
 // already holds thousands of statements.
 
 #include "Actions.h"
+#include "Application.h"
+#include "EasyButton.h"
+#include "NPC.h"
 #include "StatementTable.h"
 #include "TextBox.h"
 #include "Window.h"
@@ -74,6 +77,40 @@ void BM_AppendToTextArea(benchmark::State& state)
     QCoreApplication::processEvents();
 }
 BENCHMARK(BM_AppendToTextArea)->Arg(0)->Arg(2000)->Iterations(400)->Unit(benchmark::kMicrosecond);
+
+// Creates the creature editor with all its controls and picture buttons, shows it and closes it.
+void BM_OpenCreatureEditor(benchmark::State& state)
+{
+    application::prepare();
+    WindowRegistry& registry = WindowRegistry::instance();
+    for (auto _ : state) {
+        NPC& editor = registry.show<NPC>();
+        QCoreApplication::processEvents();
+        editor.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+BENCHMARK(BM_OpenCreatureEditor)->Unit(benchmark::kMillisecond);
+
+// "ADD" of the creature editor on a text area that holds range(0) creatures already.
+void BM_CreatureAdd(benchmark::State& state)
+{
+    application::prepare();
+    NPC& editor = WindowRegistry::instance().show<NPC>();
+    editor.textBox(u"NPCID").setText(u"1"_qs);
+    editor.add();
+    const QString one = editor.textBox(u"Text1").text();
+    editor.textBox(u"Text1").setText(one.repeated(state.range(0)));
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        editor.add();
+        QCoreApplication::processEvents();
+    }
+    state.counters["MB"] = double(editor.textBox(u"Text1").text().toUtf8().size()) / 1e6;
+    WindowRegistry::instance().closeAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+BENCHMARK(BM_CreatureAdd)->Arg(0)->Arg(2000)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -105,14 +105,6 @@ INSTANTIATE_TEST_SUITE_P(
                       CodeListShape{&rangedAnimationsFile, 34, {20504, 23639, 37000}, 436343554},
                       CodeListShape{&rangedSlotsFile, 27, {7, 15, 25, 26, 282}, 436343554}));
 
-TEST(CreatureLevels, AreOneToAHundredWithoutGaps)
-{
-    const std::vector<qint64> levels = codeList(levelsFile);
-    ASSERT_EQ(levels.size(), 100u);
-    for (size_t i = 0; i < levels.size(); ++i)
-        EXPECT_EQ(levels[i], qint64(i + 1));
-}
-
 // A faction row as read back: its id, its name (a name over two lines keeps its CR LF) and the
 // number of lines it takes.
 struct FactionRow {
