@@ -2,6 +2,7 @@
 // faction list and the equipment explanation. Checks what a slip in the data would break.
 
 #include "QtPrinters.h"
+#include "ResourceText.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -17,35 +18,6 @@ namespace {
 
 // The whole file, after checking that it is UTF-8 and that every line, the last one too, ends in
 // CR LF with no CR or LF standing alone.
-QString crLfText(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ADD_FAILURE() << "no resource " << path.toStdString();
-        return {};
-    }
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder(file.readAll());
-    EXPECT_FALSE(decoder.hasError()) << path.toStdString() << " is not UTF-8";
-    EXPECT_TRUE(text.endsWith(u"\r\n"_qs)) << path.toStdString() << " does not end in CR LF";
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'\r') {
-            EXPECT_TRUE(i + 1 < text.size() && text[i + 1] == u'\n') << path.toStdString() << " CR at " << i;
-        }
-        if (text[i] == u'\n') {
-            EXPECT_TRUE(i > 0 && text[i - 1] == u'\r') << path.toStdString() << " lone LF at " << i;
-        }
-    }
-    return text;
-}
-
-QStringList crLfLines(const QString& path)
-{
-    QString text = crLfText(path);
-    text.chop(2);
-    return text.split(u"\r\n"_qs);
-}
-
 // Bare decimal codes, one a line: no sign, no blanks, no leading zeros.
 std::vector<qint64> codeList(const QString& path)
 {

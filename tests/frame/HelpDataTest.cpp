@@ -5,6 +5,7 @@
 #include "WindowDescription.h"
 
 #include "QtPrinters.h"
+#include "ResourceText.h"
 
 #include <QFile>
 #include <QSet>
@@ -29,27 +30,6 @@ QByteArray resource(const QString& path)
 QString topicPath(int topic)
 {
     return u":/texts/infos/topic%1.txt"_qs.arg(topic, 2, 10, QLatin1Char('0'));
-}
-
-// The file's lines, after checking that it is UTF-8 and that every line, the last one too, ends
-// in CR LF and no CR or LF stands alone.
-QStringList crLfLines(const QString& path)
-{
-    const QByteArray bytes = resource(path);
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    QString text = decoder(bytes);
-    EXPECT_FALSE(decoder.hasError()) << path.toStdString() << " is not UTF-8";
-    EXPECT_TRUE(text.endsWith(u"\r\n"_qs)) << path.toStdString() << " does not end in CR LF";
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'\r') {
-            EXPECT_TRUE(i + 1 < text.size() && text[i + 1] == u'\n') << path.toStdString() << " CR at " << i;
-        }
-        if (text[i] == u'\n') {
-            EXPECT_TRUE(i > 0 && text[i - 1] == u'\r') << path.toStdString() << " lone LF at " << i;
-        }
-    }
-    text.chop(2);
-    return text.split(u"\r\n"_qs);
 }
 
 std::vector<int> codes(const QStringList& rows)
