@@ -13,6 +13,8 @@
 // Usage: vornet_draw_backgrounds OUTPUT_FOLDER [FILE=WIDTHxHEIGHT ...]
 // The optional arguments draw further parchment frames of the given sizes.
 
+#include "PaintBasics.h"
+
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
@@ -97,13 +99,6 @@ const QRgb kCut = qRgb(0, 0, 255);
 const QColor kWhite(255, 255, 255);
 const QColor kBlack(0, 0, 0);
 
-QColor mix(const QColor& a, const QColor& b, double t)
-{
-    return QColor::fromRgbF(
-        float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
-        float(a.blueF() + (b.blueF() - a.blueF()) * t), float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
-}
-
 QColor scaled(const QColor& c, double f)
 {
     auto ch = [f](double v) { return float(std::clamp(v * f, 0.0, 1.0)); };
@@ -121,10 +116,6 @@ double smoothstep(double e0, double e1, double x)
     const double t = std::clamp((x - e0) / (e1 - e0), 0.0, 1.0);
     return t * t * (3 - 2 * t);
 }
-
-struct Metal {
-    QColor hi, mid, lo;
-};
 
 const Metal kGold{QColor(255, 238, 170), QColor(206, 154, 54), QColor(96, 60, 12)};
 const Metal kSilver{QColor(244, 247, 252), QColor(152, 162, 178), QColor(52, 58, 72)};
@@ -147,18 +138,6 @@ QLinearGradient metalGradient(QPointF from, QPointF to, const Metal& m)
 }
 
 // ----------------------------------------------------------------- noise
-
-std::uint32_t hash2(int x, int y, std::uint32_t seed)
-{
-    std::uint32_t h = std::uint32_t(x) * 374761393u + std::uint32_t(y) * 668265263u + seed * 2246822519u;
-    h = (h ^ (h >> 13)) * 1274126177u;
-    return h ^ (h >> 16);
-}
-
-double noise01(int x, int y, std::uint32_t seed)
-{
-    return double(hash2(x, y, seed) & 0xffff) / 65535.0;
-}
 
 // Smooth value noise on a unit lattice, 0 .. 1.
 double valueNoise(double x, double y, std::uint32_t seed)

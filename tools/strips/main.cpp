@@ -14,6 +14,8 @@
 //
 // Usage: vornet_draw_strips OUTPUT_FOLDER
 
+#include "PaintBasics.h"
+
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
@@ -47,13 +49,6 @@ const QRgb kMaskDeaf = qRgb(255, 0, 0);
 
 // ---------------------------------------------------------------- colours
 
-QColor mix(const QColor& a, const QColor& b, double t)
-{
-    return QColor::fromRgbF(
-        float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
-        float(a.blueF() + (b.blueF() - a.blueF()) * t), float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
-}
-
 QColor scaled(const QColor& c, double f)
 {
     auto ch = [f](double v) { return float(std::clamp(v * f, 0.0, 1.0)); };
@@ -81,10 +76,6 @@ QColor lit(const QColor& c, Look look, double hover = 1.22, double pressed = 0.7
         return c;
     }
 }
-
-struct Metal {
-    QColor hi, mid, lo;
-};
 
 const Metal kGold{QColor(255, 240, 178), QColor(214, 163, 62), QColor(104, 66, 14)};
 const Metal kSilver{QColor(244, 247, 252), QColor(158, 167, 182), QColor(58, 64, 78)};
@@ -117,18 +108,6 @@ QLinearGradient metalGradient(QPointF from, QPointF to, const Metal& m, bool sun
 }
 
 // ------------------------------------------------------------- texture
-
-std::uint32_t hash2(int x, int y, std::uint32_t seed)
-{
-    std::uint32_t h = std::uint32_t(x) * 374761393u + std::uint32_t(y) * 668265263u + seed * 2246822519u;
-    h = (h ^ (h >> 13)) * 1274126177u;
-    return h ^ (h >> 16);
-}
-
-double noise01(int x, int y, std::uint32_t seed)
-{
-    return double(hash2(x, y, seed) & 0xffff) / 65535.0;
-}
 
 // Mottled stone: two octaves of fixed value noise, as a translucent overlay
 // the size of the band (light and dark specks on a neutral base).
