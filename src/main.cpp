@@ -3,28 +3,42 @@
 #include "Application.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 #include <cstdio>
 
 namespace {
 
 // Qt aborts with a long message when no display can be opened; say it in one sentence instead.
-bool displayMissing()
+// Returns what is missing, or nothing when a display can be tried.
+QString missingDisplay()
 {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland"))
-        return false;
-    return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+        return {};
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return {};
+    const QString display = qEnvironmentVariable("DISPLAY");
+    if (display.isEmpty())
+        return u"DISPLAY is not set"_qs;
+    // A local display ":N" answers on its socket; a display on another host cannot be told here.
+    static const QRegularExpression local(u"^(unix)?:(\\d+)(\\.\\d+)?$"_qs);
+    const QRegularExpressionMatch m = local.match(display);
+    if (m.hasMatch() && !QFileInfo::exists(u"/tmp/.X11-unix/X"_qs + m.captured(2)))
+        return u"no X server runs on display "_qs + display;
+    return {};
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (displayMissing()) {
-        std::fputs("VORNET needs a graphical display, but DISPLAY is not set; start it on a desktop or "
-                   "under a virtual display with: xvfb-run -a ./VORNET\n",
-                   stderr);
+    if (const QString missing = missingDisplay(); !missing.isEmpty()) {
+        const QString line =
+            u"VORNET needs a graphical display, but %1; start it on a desktop or under a "
+            "virtual display with: xvfb-run -a %2\n"_qs.arg(missing, QString::fromLocal8Bit(argv[0]));
+        std::fputs(line.toLocal8Bit().constData(), stderr);
         return 1;
     }
     QApplication app(argc, argv);

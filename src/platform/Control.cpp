@@ -106,7 +106,14 @@ void Control::setToolTip(const QString& text)
 
 void Control::setFocus()
 {
-    if (m_widget)
+    if (m_widget) {
+        // The focus only reaches the control when its window is the active one.
+        QWidget* top = m_widget->window();
+        if (top->isVisible() && !top->isActiveWindow()) {
+            top->raise();
+            top->activateWindow();
+        }
         m_widget->setFocus(Qt::OtherFocusReason);
+    }
     MessageBox::noteFocus(*this);
 }

@@ -11,6 +11,7 @@
 #include <QTextDocument>
 
 #include <climits>
+#include <cmath>
 
 namespace {
 
@@ -48,7 +49,8 @@ TextBox::TextBox(Window& window, const ControlDescription& description) : TextFi
         m_multi->setReadOnly(description.locked);
         const bool horizontal = description.scrollBars == u"horizontal" || description.scrollBars == u"both";
         const bool vertical = description.scrollBars == u"vertical" || description.scrollBars == u"both";
-        m_multi->setLineWrapMode(horizontal ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+        m_multi->setLineWrapMode(horizontal || !description.wordWrap ? QPlainTextEdit::NoWrap
+                                                                     : QPlainTextEdit::WidgetWidth);
         m_multi->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         m_multi->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         m_multi->setTabChangesFocus(true);
@@ -59,8 +61,10 @@ TextBox::TextBox(Window& window, const ControlDescription& description) : TextFi
             }
         });
         attach(m_multi, description);
-        // Tab stops every eight average characters, as the columns of the reference texts expect.
-        m_multi->setTabStopDistance(8 * QFontMetricsF(m_multi->font()).averageCharWidth());
+        // Tab stops every eight average characters of whole pixels, as the reference texts expect.
+        m_multi->setTabStopDistance(8 * std::floor(QFontMetricsF(m_multi->font()).averageCharWidth()));
+        // A narrow margin, as the system's edit boxes have, leaves the laid-out room to the text.
+        m_multi->document()->setDocumentMargin(1);
     } else {
         m_line = new QLineEdit(parent);
         m_line->setMaxLength(INT_MAX);

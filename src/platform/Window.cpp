@@ -29,6 +29,18 @@ QHash<ControlKind, Window::ControlMaker>& makers()
     return table;
 }
 
+// The descriptions name the fonts of the system they were made on; their metric twins from the
+// Liberation family stand in for them, so texts take the room they were laid out for.
+void useWindowsFontTwins()
+{
+    static const bool installed = [] {
+        QFont::insertSubstitution(u"MS Sans Serif"_qs, u"Liberation Sans"_qs);
+        QFont::insertSubstitution(u"Times New Roman"_qs, u"Liberation Serif"_qs);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
 } // namespace
 
 Window::Window(const QString& descriptionName) : Window(WindowDescription::load(descriptionName)) {}
@@ -39,13 +51,15 @@ Window::Window(WindowDescription description) : QWidget(nullptr), m_description(
     setObjectName(m_description.name);
     setWindowTitle(m_description.caption);
     setFixedSize(twipsToPixels(m_description.width), twipsToPixels(m_description.height));
-    if (m_description.font) {
-        QFont f = font();
-        f.setFamily(m_description.font->name);
-        f.setPointSizeF(m_description.font->size);
-        f.setBold(m_description.font->bold);
-        setFont(f);
-    }
+    useWindowsFontTwins();
+    // A window's controls take its font: the description's, or the system's 8-point dialog font.
+    const FontDescription face = m_description.font.value_or(FontDescription{});
+    QFont f = font();
+    f.setFamily(face.name);
+    f.setPointSizeF(face.size);
+    f.setBold(face.bold);
+    f.setItalic(face.italic);
+    setFont(f);
     if (m_description.backColor) {
         QPalette p = palette();
         p.setColor(QPalette::Window, oleColor(*m_description.backColor));

@@ -26,7 +26,7 @@ const QHash<QString, KindInfo>& kinds()
     static const QHash<QString, KindInfo> table = {
         {u"TextBox"_qs,
          {ControlKind::TextBox,
-          {u"text"_qs, u"textFile"_qs, u"multiLine"_qs, u"locked"_qs, u"scrollBars"_qs}}},
+          {u"text"_qs, u"textFile"_qs, u"multiLine"_qs, u"locked"_qs, u"scrollBars"_qs, u"wordWrap"_qs}}},
         {u"ComboBox"_qs, {ControlKind::ComboBox, {u"text"_qs, u"style"_qs, u"list"_qs, u"listFile"_qs}}},
         {u"CheckBox"_qs, {ControlKind::CheckBox, {u"text"_qs, u"value"_qs, u"transparent"_qs}}},
         {u"Label"_qs, {ControlKind::Label, {u"text"_qs, u"alignment"_qs, u"transparent"_qs, u"wordWrap"_qs}}},

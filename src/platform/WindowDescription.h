@@ -59,6 +59,7 @@ struct ControlDescription {
     // Labels: "left", "right" or "center"; a transparent label shows the window's picture.
     QString alignment = QStringLiteral("left");
     bool transparent = false;
+    // Labels, and multi-line text boxes without a horizontal scroll bar: long lines wrap.
     bool wordWrap = true;
     // Images: a picture resource.
     QString picture;

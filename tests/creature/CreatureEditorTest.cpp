@@ -3,6 +3,8 @@
 #include "Application.h"
 #include "ComboBox.h"
 #include "CreatureDialogs.h"
+#include "HelpNPC.h"
+#include "Infos.h"
 #include "Main.h"
 #include "MariaDb.h"
 #include "NPC.h"
@@ -13,6 +15,7 @@
 #include "WindowRegistry.h"
 #include "WindowTest.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -378,6 +381,32 @@ TEST_P(StatementDialogTest, CloseButtonHandsNothingOverAndReopensEmpty)
     EXPECT_EQ(sqlArea(), QString());
 }
 
+TEST_P(StatementDialogTest, KeysOtherThanTheExactZeroPassAddAndGo)
+{
+    for (const QString& key : {u""_qs, u"00"_qs, u" 0"_qs}) {
+        Window& d = open();
+        type(d, QStringView(GetParam().key), key);
+        click(d, u"EasyButton1");
+        const QString box = d.textBox(u"Vornet").text();
+        EXPECT_TRUE(box.contains(u"VALUES"_qs)) << key.toStdString();
+        const QString before = sqlArea();
+        click(d, u"EasyButton2");
+        EXPECT_EQ(openDialog(), nullptr) << key.toStdString();
+        EXPECT_EQ(sqlArea(), before + box);
+        settle();
+    }
+    EXPECT_TRUE(recorder.events.isEmpty());
+}
+
+TEST_P(StatementDialogTest, GoWithAFilledKeyAndAnEmptyBoxClosesAndLeavesTheAreaAsItWas)
+{
+    Window& d = open();
+    type(d, QStringView(GetParam().key), u"5"_qs);
+    click(d, u"EasyButton2");
+    EXPECT_EQ(openDialog(), nullptr);
+    EXPECT_EQ(sqlArea(), QString());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Dialogs, StatementDialogTest,
     ::testing::Values(DialogCase{u"EasyButton9", u"CreatureL", u"ItemEntry",
@@ -485,6 +514,24 @@ TEST_F(CreatureTest, GoIntoAClosedCreatureWindowCreatesItUnseen)
     EXPECT_TRUE(unseen->isVisible());
 }
 
+TEST_F(CreatureTest, HelpButtonsOpenTheCreaturePageAndTheSkillTable)
+{
+    NPC& npc = editor();
+    click(npc, u"EasyButton11");
+    HelpNPC* help = registry.ifOpen<HelpNPC>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->textBox(u"Text1").isVisible());
+    EXPECT_EQ(help->label(u"Label1").caption(), u"HELP (NPC-CREATURE)"_qs);
+    presentForInput(npc);
+    click(npc, u"EasyButton8");
+    Trainer& trainer = dialog<Trainer>();
+    presentForInput(trainer);
+    click(trainer, u"EasyButton3");
+    Infos* infos = registry.ifOpen<Infos>();
+    ASSERT_NE(infos, nullptr);
+    EXPECT_TRUE(infos->textBox(u"Text22").isVisible());
+}
+
 // Flags, factions, equipment
 
 class FlagsTest : public CreatureTest {
@@ -546,6 +593,8 @@ TEST_F(CreatureTest, FactionListGoReturnsTheFocusToFaction)
     click(list, u"EasyButton1");
     EXPECT_EQ(registry.ifOpen<Factions>(), nullptr);
     EXPECT_EQ(recorder.events, QStringList{u"focus: NPC.Faction"_qs});
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return QApplication::focusWidget() == npc.textBox(u"Faction").widget(); }));
 }
 
 TEST_F(CreatureTest, FactionListGoWithTheCreatureClosedOnlyCloses)

@@ -8,6 +8,8 @@
 #include "WindowTest.h"
 
 #include <QDirIterator>
+
+#include <algorithm>
 #include <QFileInfo>
 
 namespace {
@@ -20,6 +22,40 @@ QStringList shippedWindows()
         names.append(QFileInfo(it.next()).completeBaseName());
     names.sort();
     return names;
+}
+
+// How each kind of button is stored, by its picture strip.
+struct ButtonKind {
+    QStringView strip;
+    quint32 foreColor;
+    double fontSize;
+};
+
+constexpr ButtonKind buttonKinds[] = {
+    {u"arrow.png", 0x80000012, 9.75},
+    {u"cross.png", 0x80000012, 9.75},
+    {u"go.png", 0xFFFFFF, 14.25},
+    {u"plate_wide.png", 0xFFFFFF, 9.75},
+    {u"plate_preset.png", 0xFFFFFF, 9.75},
+    {u"plate_long2.png", 0xFFFFFF, 9.75},
+    {u"plate_menu.png", 0xFFFFFF, 9.75},
+    {u"help.png", 0xFFFF00, 21.75},
+    {u"close_ornament.png", 0xFFFFFF, 9.75},
+};
+
+// Only these buttons play the click: the "GO" and "ADD" of the dialogs that hand rows over or
+// show references, and the general-help buttons.
+bool clicks(const QString& window, const ControlDescription& button)
+{
+    static const QStringList goWindows = {u"Equip"_qs,      u"Factions"_qs, u"Infos"_qs,     u"Damage"_qs,
+                                          u"View"_qs,       u"Vendor"_qs,   u"CreatureL"_qs, u"ItemLoot"_qs,
+                                          u"ObjectLoot"_qs, u"Trainer"_qs};
+    static const QStringList addWindows = {u"Vendor"_qs, u"CreatureL"_qs, u"ItemLoot"_qs, u"ObjectLoot"_qs,
+                                           u"Trainer"_qs};
+    const QString strip = button.properties.read(u"picture").toString();
+    const QString caption = button.properties.read(u"caption").toString();
+    return strip == u"help.png" || (strip == u"go.png" && goWindows.contains(window)) ||
+           (strip == u"plate_wide.png" && caption == u"ADD" && addWindows.contains(window));
 }
 
 class DescriptionSweepTest : public WindowTest, public ::testing::WithParamInterface<QString> {};
@@ -37,8 +73,24 @@ TEST_P(DescriptionSweepTest, BuildsWithAPictureForEveryButton)
         if (c.kind != ControlKind::EasyButton)
             continue;
         const EasyButton& button = window->control<EasyButton>(c.name);
-        EXPECT_TRUE(button.Picture()) << c.name.toStdString();
-        EXPECT_EQ(button.Align(), 0) << c.name.toStdString();
+        const std::string where = (name + u'.' + c.name).toStdString();
+        EXPECT_TRUE(button.Picture()) << where;
+        EXPECT_EQ(button.Align(), 0) << where;
+        const bool plays = clicks(name, c);
+        EXPECT_EQ(button.UseSound(), plays ? 1 : 0) << where;
+        EXPECT_EQ(button.BackColor(), plays ? 0xE0E0E0u : 0xC0C0C0u) << where;
+        const QString strip = c.properties.read(u"picture").toString();
+        const QString caption = c.properties.read(u"caption").toString();
+        if (strip == u"plate_long1.png") {
+            EXPECT_EQ(button.Font().pointSizeF(), 12.0) << where;
+            continue;
+        }
+        const auto kind = std::find_if(std::begin(buttonKinds), std::end(buttonKinds),
+                                       [&](const ButtonKind& k) { return k.strip == strip; });
+        ASSERT_NE(kind, std::end(buttonKinds)) << where << " has no known strip";
+        EXPECT_EQ(button.ForeColor(), kind->foreColor) << where;
+        EXPECT_EQ(button.Font().pointSizeF(), kind->fontSize) << where;
+        EXPECT_EQ(button.Font().family(), u"Times New Roman"_qs) << where;
     }
 }
 

@@ -21,6 +21,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 namespace {
 
@@ -268,6 +271,35 @@ TEST_P(FieldHelpTest, ShowsExactlyItsTopicAtItsLayout)
 }
 
 INSTANTIATE_TEST_SUITE_P(Topics, FieldHelpTest, ::testing::Range(1, kInfoTopicCount + 1));
+
+// Tells whether a box without a scroll bar shows its text down to its last written line.
+::testing::AssertionResult readsWhole(const TextBox& box)
+{
+    QPlainTextEdit* editor = box.multiLineEditor();
+    editor->moveCursor(QTextCursor::Start);
+    QCoreApplication::processEvents();
+    QTextBlock last = editor->document()->lastBlock();
+    while (last.isValid() && last.text().isEmpty())
+        last = last.previous();
+    QTextCursor end(last);
+    end.movePosition(QTextCursor::EndOfBlock);
+    const int bottom = editor->cursorRect(end).bottom();
+    if (bottom > editor->viewport()->height())
+        return ::testing::AssertionFailure()
+               << "its last line ends at " << bottom << " px of " << editor->viewport()->height();
+    return ::testing::AssertionSuccess();
+}
+
+TEST_P(FieldHelpTest, TheTopicReadsWholeInItsBox)
+{
+    const int topic = GetParam();
+    showFieldHelp(topic);
+    Infos& infos = *registry.ifOpen<Infos>();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&infos));
+    const TextBox& box = infos.textBox(u"Text"_qs + QString::number(topic));
+    if (!QList<int>{8, 10, 20, 23, 25, 26}.contains(topic))
+        EXPECT_TRUE(readsWhole(box));
+}
 
 TEST_F(FieldHelpTest, AnotherTopicReplacesTheWholeWindow)
 {
