@@ -297,8 +297,10 @@ TEST_P(FieldHelpTest, TheTopicReadsWholeInItsBox)
     Infos& infos = *registry.ifOpen<Infos>();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&infos));
     const TextBox& box = infos.textBox(u"Text"_qs + QString::number(topic));
-    if (!QList<int>{8, 10, 20, 23, 25, 26}.contains(topic))
+    // Topics with a scroll bar may run longer than their box.
+    if (!QList<int>{8, 10, 20, 23, 25, 26}.contains(topic)) {
         EXPECT_TRUE(readsWhole(box));
+    }
 }
 
 TEST_F(FieldHelpTest, AnotherTopicReplacesTheWholeWindow)
