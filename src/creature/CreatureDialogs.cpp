@@ -9,46 +9,46 @@
 
 namespace {
 
-StatementDialogSpec creatureDialog(const char16_t* description, const char16_t* keyField,
-                                   const char16_t* message, const sql::StatementTable& statement)
+StatementDialogSetup creatureDialog(const char16_t* description, const char16_t* keyField,
+                                    const char16_t* message, const sql::StatementTable& statement)
 {
-    StatementDialogSpec spec;
-    spec.description = QString::fromUtf16(description);
-    spec.keyField = QString::fromUtf16(keyField);
-    spec.message = QString::fromUtf16(message);
-    spec.statement = statement;
-    spec.targetEditor = u"NPC"_qs;
-    spec.targetArea = u"Text1"_qs;
-    return spec;
+    StatementDialogSetup setup;
+    setup.description = QString::fromUtf16(description);
+    setup.keyField = QString::fromUtf16(keyField);
+    setup.message = QString::fromUtf16(message);
+    setup.statement = statement;
+    setup.targetEditor = u"NPC"_qs;
+    setup.targetArea = u"Text1"_qs;
+    return setup;
 }
 
-StatementDialogSpec objectLootSpec()
+StatementDialogSetup objectLootSetup()
 {
-    StatementDialogSpec spec = creatureDialog(
+    StatementDialogSetup setup = creatureDialog(
         u"ObjectLoot", u"ItemEntry", u"You have to fill the field OBJECT ENTRY", creature::objectLoot());
-    spec.staysOpenWhenUnfilled = false;
-    return spec;
+    setup.staysOpenWhenUnfilled = false;
+    return setup;
 }
 
-StatementDialogSpec trainerSpec()
+StatementDialogSetup trainerSetup()
 {
-    StatementDialogSpec spec = creatureDialog(
+    StatementDialogSetup setup = creatureDialog(
         u"Trainer", u"LearnSpell", u"You have to fill the field LEARN SPELL", creature::trainerSpells());
-    spec.closeButton = u"EasyButton4"_qs;
-    return spec;
+    setup.closeButton = u"EasyButton4"_qs;
+    return setup;
 }
 
-FlagDialogSpec npcFlagsSpec()
+FlagDialogSetup npcFlagsSetup()
 {
     static constexpr qint64 values[] = {1,     2,      16,     128,    4096,    8192,    16384,   32768,
                                         65536, 131072, 262144, 524288, 1048576, 2097152, 4194304, 268435456};
-    FlagDialogSpec spec;
-    spec.description = u"NPCFlags"_qs;
+    FlagDialogSetup setup;
+    setup.description = u"NPCFlags"_qs;
     for (int i = 0; i < 16; ++i)
-        spec.boxes.append({u"Check"_qs + QString::number(i + 1), values[i]});
-    spec.targetEditor = u"NPC"_qs;
-    spec.targetField = u"Flags"_qs;
-    return spec;
+        setup.boxes.append({u"Check"_qs + QString::number(i + 1), values[i]});
+    setup.targetEditor = u"NPC"_qs;
+    setup.targetField = u"Flags"_qs;
+    return setup;
 }
 
 } // namespace
@@ -59,7 +59,7 @@ CreatureL::CreatureL()
 {
 }
 
-ObjectLoot::ObjectLoot() : StatementDialog(objectLootSpec()) {}
+ObjectLoot::ObjectLoot() : StatementDialog(objectLootSetup()) {}
 
 QString ObjectLoot::targetEditor() const
 {
@@ -72,13 +72,13 @@ Vendor::Vendor()
 {
 }
 
-Trainer::Trainer() : StatementDialog(trainerSpec())
+Trainer::Trainer() : StatementDialog(trainerSetup())
 {
     // Beside REQ. SKILL: the skill table of the field help.
     onClick(*this, u"EasyButton3", [] { showFieldHelp(22); });
 }
 
-NPCFlags::NPCFlags() : FlagDialog(npcFlagsSpec()) {}
+NPCFlags::NPCFlags() : FlagDialog(npcFlagsSetup()) {}
 
 Factions::Factions() : Window(u"Factions"_qs)
 {

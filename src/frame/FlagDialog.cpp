@@ -5,15 +5,15 @@
 #include "TextBox.h"
 #include "WindowRegistry.h"
 
-FlagDialog::FlagDialog(FlagDialogSpec spec) : Window(spec.description), m_spec(std::move(spec))
+FlagDialog::FlagDialog(FlagDialogSetup setup) : Window(setup.description), m_setup(std::move(setup))
 {
-    onClick(*this, m_spec.goButton, [this] { go(); });
+    onClick(*this, m_setup.goButton, [this] { go(); });
 }
 
 qint64 FlagDialog::sum() const
 {
     qint64 total = 0;
-    for (const FlagBox& flag : m_spec.boxes) {
+    for (const FlagBox& flag : m_setup.boxes) {
         if (checkBox(flag.box).value() != 0)
             total += flag.value;
     }
@@ -22,9 +22,9 @@ qint64 FlagDialog::sum() const
 
 void FlagDialog::go()
 {
-    TextBox& scratch = textBox(m_spec.scratch);
+    TextBox& scratch = textBox(m_setup.scratch);
     scratch.setText(QString::number(sum()));
-    Window& editor = WindowRegistry::instance().window(m_spec.targetEditor);
-    editor.control<TextField>(m_spec.targetField).setText(scratch.text());
+    Window& editor = WindowRegistry::instance().window(m_setup.targetEditor);
+    editor.control<TextField>(m_setup.targetField).setText(scratch.text());
     close();
 }

@@ -11,7 +11,7 @@ struct FlagBox {
     qint64 value;
 };
 
-struct FlagDialogSpec {
+struct FlagDialogSetup {
     QString description;
     QList<FlagBox> boxes;
     // The hidden box the sum is written into first.
@@ -25,12 +25,12 @@ struct FlagDialogSpec {
 class FlagDialog : public Window {
     Q_OBJECT
 public:
-    explicit FlagDialog(FlagDialogSpec spec);
+    explicit FlagDialog(FlagDialogSetup setup);
 
     // The sum of the ticked boxes' values.
     qint64 sum() const;
     void go();
 
 private:
-    FlagDialogSpec m_spec;
+    FlagDialogSetup m_setup;
 };

@@ -5,31 +5,32 @@
 #include "TextBox.h"
 #include "WindowRegistry.h"
 
-StatementDialog::StatementDialog(StatementDialogSpec spec) : Window(spec.description), m_spec(std::move(spec))
+StatementDialog::StatementDialog(StatementDialogSetup setup)
+    : Window(setup.description), m_setup(std::move(setup))
 {
-    onClick(*this, m_spec.addButton, [this] { add(); });
-    onClick(*this, m_spec.goButton, [this] { go(); });
-    onClick(*this, m_spec.closeButton, [this] { close(); });
+    onClick(*this, m_setup.addButton, [this] { add(); });
+    onClick(*this, m_setup.goButton, [this] { go(); });
+    onClick(*this, m_setup.closeButton, [this] { close(); });
 }
 
 void StatementDialog::add()
 {
-    if (!actions::requireField(textBox(m_spec.keyField), u"0", m_spec.message,
+    if (!actions::requireField(textBox(m_setup.keyField), u"0", m_setup.message,
                                actions::FocusOrder::MessageThenFocus))
         return;
-    actions::append(textBox(u"Vornet"), {actions::compose(m_spec.statement, *this)});
+    actions::append(textBox(u"Vornet"), {actions::compose(m_setup.statement, *this)});
 }
 
 void StatementDialog::go()
 {
     TextBox& box = textBox(u"Vornet");
-    if (textBox(m_spec.keyField).text() == u"0") {
+    if (textBox(m_setup.keyField).text() == u"0") {
         box.setText(QString());
-        if (!m_spec.staysOpenWhenUnfilled)
+        if (!m_setup.staysOpenWhenUnfilled)
             close();
         return;
     }
     Window& editor = WindowRegistry::instance().window(targetEditor());
-    editor.textBox(m_spec.targetArea).append(box.text());
+    editor.textBox(m_setup.targetArea).append(box.text());
     close();
 }

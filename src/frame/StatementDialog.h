@@ -8,7 +8,7 @@
 
 class TextBox;
 
-struct StatementDialogSpec {
+struct StatementDialogSetup {
     QString description;
     // The field "ADD" and "GO" require, its empty value being "0", and the message it gives.
     QString keyField;
@@ -27,15 +27,15 @@ struct StatementDialogSpec {
 class StatementDialog : public Window {
     Q_OBJECT
 public:
-    explicit StatementDialog(StatementDialogSpec spec);
+    explicit StatementDialog(StatementDialogSetup setup);
 
     void add();
     void go();
 
 protected:
     // The editor that receives the rows; the object-loot dialog chooses by its caller tag.
-    virtual QString targetEditor() const { return m_spec.targetEditor; }
+    virtual QString targetEditor() const { return m_setup.targetEditor; }
 
 private:
-    StatementDialogSpec m_spec;
+    StatementDialogSetup m_setup;
 };

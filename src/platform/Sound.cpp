@@ -75,43 +75,39 @@ private:
     QAudioSink m_sink;
 };
 
-// Plays one sound at a time; lives as long as the application.
-class Player : public QObject {
+// The default audio device, one sound at a time; lives as long as the application.
+class DeviceOutput : public QObject, public Sound::Output {
 public:
     using QObject::QObject;
 
-    static Player& instance()
+    static DeviceOutput& instance()
     {
-        static QPointer<Player> player;
-        if (!player)
-            player = new Player(QCoreApplication::instance());
-        return *player;
+        static QPointer<DeviceOutput> output;
+        if (!output)
+            output = new DeviceOutput(QCoreApplication::instance());
+        return *output;
     }
 
-    void play(const QByteArray& image)
+    bool hasDevice() const override { return !QMediaDevices::defaultAudioOutput().isNull(); }
+
+    bool start(const QByteArray& image, const WaveImage& wave) override
     {
-        stopCurrent();
-        const std::optional<WaveImage> wave = WaveImage::parse(image);
-        if (!wave)
-            return;
+        stop();
         const QAudioDevice device = QMediaDevices::defaultAudioOutput();
         if (device.isNull())
-            return;
-        auto* playback = new Playback(image, *wave, device, this);
+            return false;
+        auto* playback = new Playback(image, wave, device, this);
         m_current = playback;
-        const bool started = playback->start([this, ended = QPointer<Playback>(playback)] {
+        return playback->start([this, ended = QPointer<Playback>(playback)] {
             // Released after the sink has finished reporting.
             QTimer::singleShot(0, this, [this, ended] {
                 if (ended && m_current == ended)
-                    stopCurrent();
+                    stop();
             });
         });
-        if (!started)
-            stopCurrent();
     }
 
-private:
-    void stopCurrent()
+    void stop() override
     {
         if (!m_current)
             return;
@@ -120,8 +116,16 @@ private:
         m_current = nullptr;
     }
 
+private:
     QPointer<Playback> m_current;
 };
+
+Sound::Output* installedOutput = nullptr;
+
+Sound::Output& output()
+{
+    return installedOutput ? *installedOutput : DeviceOutput::instance();
+}
 
 } // namespace
 
@@ -164,10 +168,22 @@ void Sound::play(const QByteArray& image)
         installedRecorder->played(image);
         return;
     }
-    Player::instance().play(image);
+    Sound::Output& out = output();
+    // A new sound ends the old one, even when the new one cannot be played.
+    out.stop();
+    const std::optional<WaveImage> wave = WaveImage::parse(image);
+    if (!wave || !out.hasDevice())
+        return;
+    if (!out.start(image, *wave))
+        out.stop();
 }
 
 void Sound::setRecorder(Recorder* recorder)
 {
     installedRecorder = recorder;
+}
+
+void Sound::setOutput(Output* output)
+{
+    installedOutput = output;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Plays a RIFF/WAVE image from memory in the background, a new sound stopping the old; without a
-// device or with an unplayable image it stays silent and reports nothing. Tests record instead.
+// device or with an unplayable image it stays silent and reports nothing. Tests record instead, or
+// put an output of their own in place of the audio device.
 
 #include <QAudioFormat>
 #include <QByteArray>
@@ -25,10 +26,25 @@ public:
         virtual void played(const QByteArray& image) = 0;
     };
 
+    // Where the samples go: the default audio device, unless a test puts another in place.
+    class Output {
+    public:
+        virtual ~Output() = default;
+        // False when there is no device to play on.
+        virtual bool hasDevice() const = 0;
+        // Starts the samples of the image, keeping its own reference to the image until it has
+        // stopped; false when the device refuses them.
+        virtual bool start(const QByteArray& image, const WaveImage& wave) = 0;
+        // Stops what is playing, if anything.
+        virtual void stop() = 0;
+    };
+
     // Returns at once. The sound layer holds its own reference to the bytes until the sound has
     // ended, so the caller may drop or replace its image while it plays.
     static void play(const QByteArray& image);
 
     // With a recorder installed, images are recorded instead of played.
     static void setRecorder(Recorder* recorder);
+    // Null puts the default audio device back.
+    static void setOutput(Output* output);
 };

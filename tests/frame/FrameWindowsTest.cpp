@@ -9,6 +9,7 @@
 #include "InfoTopics.h"
 #include "Main.h"
 #include "QtPrinters.h"
+#include "SharedPicture.h"
 #include "SimpleControls.h"
 #include "TextBox.h"
 #include "Wel.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -98,6 +100,24 @@ TEST_F(FrameTest, StartCopiesTheShapeControlReplacingAnEarlierCopy)
     EXPECT_TRUE(registry.ifOpen<Wel>()->isVisible());
     // Nothing but the welcome window is made at start.
     EXPECT_EQ(registry.openCount(), 1);
+}
+
+TEST_F(FrameTest, StartDecodesOnlyWhatTheWelcomeWindowShowsAndEachStripOnce)
+{
+    const QSet<QString> before(SharedPicture::decodedNames().cbegin(), SharedPicture::decodedNames().cend());
+    const auto decodedSince = [&] {
+        const QStringList now = SharedPicture::decodedNames();
+        QSet<QString> added(now.cbegin(), now.cend());
+        return added.subtract(before);
+    };
+    application::start();
+    EXPECT_TRUE(decodedSince().subtract({u"go.png"_qs}).isEmpty());
+    Main& menu = shown<Main>();
+    EXPECT_TRUE(
+        decodedSince().subtract({u"go.png"_qs, u"plate_menu.png"_qs, u"close_ornament.png"_qs}).isEmpty());
+    // The four plates share one decoded picture.
+    EXPECT_EQ(menu.control<EasyButton>(u"EasyButton1").Picture(),
+              menu.control<EasyButton>(u"EasyButton4").Picture());
 }
 
 TEST_F(FrameTest, MissingShapeControlFileIsReportedAndTheWelcomeWindowOpens)

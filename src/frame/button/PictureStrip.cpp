@@ -43,6 +43,10 @@ bool PictureStrip::isInside(QPoint position) const
 
 QRegion PictureStrip::visibleRegion() const
 {
-    const QImage mask = image().copy(bandRect(Mask));
-    return QRegion(QBitmap::fromImage(mask.createMaskFromColor(qRgb(255, 255, 255), Qt::MaskInColor)));
+    // Every button of a strip shows the same region: it is worked out once per picture.
+    const QRect maskBand = bandRect(Mask);
+    return m_picture->shownRegion([maskBand](const QImage& image) {
+        const QImage mask = image.copy(maskBand);
+        return QRegion(QBitmap::fromImage(mask.createMaskFromColor(qRgb(255, 255, 255), Qt::MaskInColor)));
+    });
 }

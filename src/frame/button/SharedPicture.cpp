@@ -7,9 +7,29 @@ SharedPicture::SharedPicture(QString name, const QImage& image)
 {
 }
 
-PictureRef SharedPicture::fromResource(const QString& name)
+namespace {
+QHash<QString, PictureRef>& decodedPictures()
 {
     static QHash<QString, PictureRef> decoded;
+    return decoded;
+}
+} // namespace
+
+const QRegion& SharedPicture::shownRegion(const std::function<QRegion(const QImage&)>& build) const
+{
+    if (!m_shownRegion)
+        m_shownRegion = build(m_image);
+    return *m_shownRegion;
+}
+
+QStringList SharedPicture::decodedNames()
+{
+    return decodedPictures().keys();
+}
+
+PictureRef SharedPicture::fromResource(const QString& name)
+{
+    QHash<QString, PictureRef>& decoded = decodedPictures();
     if (const auto found = decoded.constFind(name); found != decoded.constEnd())
         return *found;
     const QImage image(u":/buttons/"_qs + name);

@@ -3,9 +3,13 @@
 // button that shows it. It keeps its name so that a button can store it again.
 
 #include <QImage>
+#include <QRegion>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class SharedPicture;
 using PictureRef = std::shared_ptr<const SharedPicture>;
@@ -19,10 +23,16 @@ public:
     const QImage& image() const { return m_image; }
     bool isNull() const { return m_image.isNull(); }
 
+    // The region a strip of this picture shows, built once by `build` and kept with the picture.
+    const QRegion& shownRegion(const std::function<QRegion(const QImage&)>& build) const;
+
     // ":/buttons/<name>", decoded on its first use; null when there is no such picture.
     static PictureRef fromResource(const QString& name);
+    // The names of the pictures decoded so far, in no order.
+    static QStringList decodedNames();
 
 private:
     QString m_name;
     QImage m_image;
+    mutable std::optional<QRegion> m_shownRegion;
 };

@@ -1,9 +1,17 @@
 #include "Sound.h"
+#include "ButtonTest.h"
 #include "ClickSound.h"
 #include "QtPrinters.h"
+#include "WindowDescription.h"
 
 #include <gmock/gmock.h>
 
+#include <QAudioDevice>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QMediaDevices>
+#include <QPointer>
 #include <QtEndian>
 
 namespace {
@@ -78,6 +86,106 @@ TEST(WaveImage, RefusesWhatItCannotPlay)
     EXPECT_FALSE(WaveImage::parse(riff(data + format(1, 2, 8000, 8))));
     EXPECT_FALSE(WaveImage::parse(riff(format(2, 2, 8000, 4) + data)));
     EXPECT_FALSE(WaveImage::parse(riff(format(1, 2, 8000, 8))));
+}
+
+// Plays nothing; logs "stop" and "start:<image>" and keeps, as a device does, its own copy of
+// the image it plays.
+class FakeOutput : public Sound::Output {
+public:
+    bool hasDevice() const override { return device; }
+    bool start(const QByteArray& image, const WaveImage&) override
+    {
+        log.append("start:" + image);
+        playing = image;
+        return true;
+    }
+    void stop() override
+    {
+        log.append("stop");
+        playing.clear();
+    }
+
+    bool device = true;
+    QList<QByteArray> log;
+    QByteArray playing;
+};
+
+// Sounds go to the fake output instead of the recorder.
+class OutputTest : public ButtonTest {
+protected:
+    void SetUp() override
+    {
+        ButtonTest::SetUp();
+        Sound::setRecorder(nullptr);
+        Sound::setOutput(&output);
+    }
+    void TearDown() override
+    {
+        Sound::setOutput(nullptr);
+        ButtonTest::TearDown();
+    }
+
+    FakeOutput output;
+};
+
+const QByteArray toneA = riff(format(1, 1, 8000, 8) + chunk("data", "\x80\x90\xA0\xB0"));
+const QByteArray toneB = riff(format(1, 1, 11025, 16) + chunk("data", "\x10\x20\x30\x40"));
+
+TEST_F(OutputTest, ANewSoundStopsTheOneStillPlayingBeforeItStarts)
+{
+    Sound::play(toneA);
+    Sound::play(toneB);
+    EXPECT_EQ(output.log, QList<QByteArray>({"stop", "start:" + toneA, "stop", "start:" + toneB}));
+    EXPECT_EQ(output.playing, toneB);
+    // An image that cannot be played still ends the old sound.
+    Sound::play("RIFF, but no wave");
+    EXPECT_EQ(output.log.mid(4), QList<QByteArray>{"stop"});
+    EXPECT_TRUE(output.playing.isEmpty());
+}
+
+TEST_F(OutputTest, WithoutADeviceNothingStartsAndNothingIsReported)
+{
+    output.device = false;
+    EXPECT_NO_THROW(Sound::play(builtInClick()));
+    EXPECT_EQ(output.log, QList<QByteArray>{"stop"});
+    EXPECT_TRUE(output.playing.isEmpty());
+    EXPECT_TRUE(recorder.events.isEmpty());
+}
+
+TEST_F(OutputTest, TheDefaultDeviceMissingIsSilentAndUnreported)
+{
+    Sound::setOutput(nullptr);
+    if (!QMediaDevices::defaultAudioOutput().isNull())
+        GTEST_SKIP() << "this machine has an audio device";
+    EXPECT_NO_THROW(Sound::play(builtInClick()));
+    settle();
+    EXPECT_TRUE(recorder.events.isEmpty());
+}
+
+TEST_F(OutputTest, ASoundFromAFileOutlivesTheWindowClosedInItsClick)
+{
+    const QByteArray fileBytes = toneA;
+    QFile file(onDrive(u"ding.wav"_qs));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(fileBytes);
+    file.close();
+    const QByteArray json = R"({"name": "FileSoundProbe", "width": 3000, "height": 3000,
+        "font": {"name": "MS Sans Serif", "size": 8.25},
+        "controls": [{"kind": "EasyButton", "name": "B", "left": 150, "top": 150, "width": 1500,
+                      "height": 600, "properties": {"caption": "Close", "align": 0, "usesound": 2,
+                                                    "soundfilename": "C:\\ding.wav"}}]})";
+    QPointer<Window> window = new Window(WindowDescription::fromJson(json));
+    EasyButton& button = window->control<EasyButton>(u"B");
+    ASSERT_EQ(button.UseSound(), 2);
+    QObject::connect(&button, &EasyButton::Click, window, &QWidget::close);
+    present(*window);
+    clickInside(button);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(window.isNull());
+    EXPECT_EQ(output.log, QList<QByteArray>({"stop", "start:" + fileBytes}));
+    EXPECT_EQ(output.playing, fileBytes);
+    // A counted block of its own, not a view of the button's freed bytes.
+    EXPECT_TRUE(output.playing.data_ptr().isMutable());
 }
 
 } // namespace
