@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
+#include <QTest>
 #include <QWidget>
 
 namespace {
@@ -36,6 +39,30 @@ TEST(WindowShape, ShapedWindowHasNoTitleBarAndItsMask)
     shape::apply(window, picture);
     EXPECT_TRUE(window.windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(window.mask(), QRegion(2, 2, 6, 6));
+}
+
+TEST(WindowShape, TheUserDragsAShapedWindowByItsFace)
+{
+    QImage picture(40, 40, QImage::Format_RGB32);
+    picture.fill(Qt::darkRed);
+    QWidget window;
+    window.resize(40, 40);
+    window.move(100, 100);
+    shape::apply(window, picture);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QPoint start = window.pos();
+    QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(10, 10));
+    QMouseEvent move(QEvent::MouseMove, QPointF(25, 30), window.mapToGlobal(QPointF(25, 30)), Qt::NoButton,
+                     Qt::LeftButton, {});
+    QApplication::sendEvent(&window, &move);
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(25, 30));
+    EXPECT_EQ(window.pos(), start + QPoint(15, 20));
+    // Without a press, moving the pointer leaves the window where it is.
+    QMouseEvent hover(QEvent::MouseMove, QPointF(5, 5), window.mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                      Qt::NoButton, {});
+    QApplication::sendEvent(&window, &hover);
+    EXPECT_EQ(window.pos(), start + QPoint(15, 20));
 }
 
 } // namespace
