@@ -55,10 +55,8 @@ TextBox::TextBox(Window& window, const ControlDescription& description) : TextFi
         m_multi->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         m_multi->setTabChangesFocus(true);
         connect(m_multi->document(), &QTextDocument::contentsChange, this, [this] {
-            if (!m_writing) {
+            if (!m_writing)
                 m_stale = true;
-                emit changed();
-            }
         });
         attach(m_multi, description);
         // Tab stops every eight average characters of whole pixels, as the reference texts expect.
@@ -70,10 +68,6 @@ TextBox::TextBox(Window& window, const ControlDescription& description) : TextFi
         m_line->setMaxLength(INT_MAX);
         m_line->setReadOnly(description.locked);
         m_line->setFrame(true);
-        connect(m_line, &QLineEdit::textChanged, this, [this] {
-            if (!m_writing)
-                emit changed();
-        });
         attach(m_line, description);
     }
     setText(description.text);
@@ -102,7 +96,6 @@ void TextBox::setText(const QString& text)
         m_multi->setPlainText(toEditor(text));
     }
     m_writing = false;
-    emit changed();
 }
 
 void TextBox::append(const QString& more)
@@ -114,7 +107,6 @@ void TextBox::append(const QString& more)
     if (!m_stale)
         m_text += more;
     insertAtEnd(more);
-    emit changed();
 }
 
 void TextBox::insertAtEnd(const QString& more)

@@ -22,9 +22,6 @@ public:
     QPlainTextEdit* multiLineEditor() const { return m_multi; }
     QLineEdit* lineEditor() const { return m_line; }
 
-signals:
-    void changed();
-
 private:
     void insertAtEnd(const QString& more);
 

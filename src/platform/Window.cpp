@@ -169,7 +169,6 @@ void Window::paintEvent(QPaintEvent* event)
 
 void Window::closeEvent(QCloseEvent* event)
 {
-    emit closing();
     WindowRegistry::instance().forget(this);
     event->accept();
 }

@@ -51,9 +51,6 @@ public:
     // Controls of kinds that live outside the platform layer (the button) register here.
     static void registerControlKind(ControlKind kind, ControlMaker maker);
 
-signals:
-    void closing();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
