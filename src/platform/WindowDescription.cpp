@@ -203,6 +203,7 @@ ControlDescription readControl(const QJsonObject& object, const QString& windowN
         if (!r.value(u"properties"_qs).isObject())
             r.fail(u"\"properties\" must be an object"_qs);
         c.properties = PropertyBag(r.value(u"properties"_qs).toObject().toVariantMap());
+        c.hasProperties = true;
     }
     return c;
 }

@@ -64,8 +64,9 @@ struct ControlDescription {
     // Images: a picture resource.
     QString picture;
     bool stretch = false;
-    // Buttons: the property bag the control reads itself.
+    // Buttons: the property bag the control reads itself, when the description stores one.
     PropertyBag properties;
+    bool hasProperties = false;
 };
 
 struct WindowDescription {

@@ -318,4 +318,76 @@ TEST(HelpWindows, HelpNpcStartsUnderTheCreatureTitle)
     }
 }
 
+// Each page whole: the heading, its step lines as written, the empty lines and the closing line.
+struct PageCase {
+    const char16_t* file;
+    int emptyLinesAfterSteps;
+    QList<const char16_t*> steps;
+};
+
+class HelpPageTextTest : public ::testing::TestWithParam<PageCase> {};
+
+TEST_P(HelpPageTextTest, StandsCharacterForCharacter)
+{
+    QStringList lines = {QString(63, u' ') + u"STEP BY STEP"_qs, QString()};
+    for (const char16_t* step : GetParam().steps)
+        lines.append(QString::fromUtf16(step));
+    for (int i = 0; i < GetParam().emptyLinesAfterSteps; ++i)
+        lines.append(QString());
+    lines.append(QString(67, u' ') + u"THAT\u2019S IT"_qs);
+    EXPECT_EQ(crLfText(u":/texts/help/"_qs + QString::fromUtf16(GetParam().file) + u".txt"_qs),
+              lines.join(u"\r\n"_qs) + u"\r\n"_qs);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, HelpPageTextTest,
+    ::testing::Values(
+        PageCase{u"npc",
+                 1,
+                 {u"1.Fill all the fields you need before to do something else.",
+                  u"2.Click on the ADD BUTTON.",
+                  u"3.After that, you can click on those BUTTON (ITEM DROP, OBJECT DROP, VENDOR and ",
+                  u"   TRAINER), depend on what you need. Example, you click on BUTTON ITEM DROP, you fill ",
+                  u"   those fields, and each time you can do ADD BUTTON to insert new item on the field ",
+                  u"   VORNET. ", u"   When it's finish, click on GO BUTTON.",
+                  u"4.If you want, you can click on the BUTTON SQL VIEW to see your VORNET.",
+                  u"5.An finaly, click on the CREATE FILE BUTTON. This will create your SQL FILE in ",
+                  u"   C:\\VORNET\\NPC-CREATURE.",
+                  u"6.You can repeat all those STEPS for new NPC / CREATURE you want to create."}},
+        PageCase{u"items",
+                 2,
+                 {u"1.Fill all the fields you need before to do something else.",
+                  u"2.After that, you can click on those BUTTON (DAMAGE, RESISTANCE, SOCKET, STATS, ",
+                  u"   SPELL ITEMLOOT), depend on what you need. Example, you click on BUTTON DAMAGE, ",
+                  u"   you fill those fields and When it's finish, click on GO BUTTON.",
+                  u"3.After that click on ADD BUTTON.",
+                  u"4.If you want, you can click on the BUTTON SQL VIEW to see your VORNET.",
+                  u"5.An finaly, click on the CREATE FILE BUTTON. This will create your SQL FILE in ",
+                  u"   C:\\VORNET\\ITEMS.",
+                  u"6.You can repeat all those STEPS for new ITEM you want to create."}},
+        PageCase{u"quest",
+                 2,
+                 {u"1.Fill all the fields you need before to do something else.",
+                  u"2.After that, you can click on those BUTTON (REQ.ITEM, REQ.KILL, REQ.CAST, ",
+                  u"   REQ.QUEST, REW.CHOICE, REW ITEM and REW.FACTION), depend on what you need. ",
+                  u"   Example, you click on BUTTON REQ.ITEM, ",
+                  u"   you fill those fields and When it's finish, click on GO BUTTON.",
+                  u"3.After that click on ADD BUTTON.",
+                  u"4.If you want, you can click on the BUTTON SQL VIEW to see your VORNET.",
+                  u"5.An finaly, click on the CREATE FILE BUTTON. This will create your SQL FILE in ",
+                  u"   C:\\VORNET\\QUESTS.",
+                  u"6.You can repeat all those STEPS for new QUEST you want to create."}},
+        PageCase{
+            u"objects",
+            1,
+            {u"1.Fill all the fields you need before to do something else.",
+             u"2.If you click on SAMPLE, you will have some sample of object.", u"2.Click on the ADD BUTTON.",
+             u"3.After that, you can click on those BUTTON OBJECT LOOT, depend on what you need. ",
+             u"   Example, you click on BUTTON OBJECT LOOT, you fill those fields, and each time you can ",
+             u"   do ADD BUTTON to insert new item on the field VORNET. When it's finish, click ",
+             u"   on GO BUTTON.",
+             u"4.An finaly, click on the CREATE FILE BUTTON. This will create your SQL FILE in ",
+             u"   C:\\VORNET\\OBJECTS.",
+             u"5.You can repeat all those STEPS for new OBJECT you want to create."}}));
+
 } // namespace

@@ -93,7 +93,10 @@ EasyButton::EasyButton(Window& window, const ControlDescription& description) : 
     m_Timer1.setInterval(10);
     connect(&m_Timer1, &QTimer::timeout, this, &EasyButton::Timer1_Timer);
     try {
-        UserControl_ReadProperties(description.properties);
+        if (description.hasProperties)
+            UserControl_ReadProperties(description.properties);
+        else
+            UserControl_InitProperties();
     } catch (...) {
         delete m_widget;
         throw;
@@ -249,6 +252,12 @@ void EasyButton::setPicture(PictureRef New_Picture)
     }
     m_HasPicture = true;
     m_widget->showImage();
+}
+
+void EasyButton::UserControl_InitProperties()
+{
+    m_widget->setFont(window().font());
+    DrawNormal();
 }
 
 void EasyButton::UserControl_ReadProperties(const PropertyBag& PropBag)

@@ -54,6 +54,8 @@ public:
     void setPicture(PictureRef New_Picture);
 
     // Loading and saving, in the orders of the stored properties; saving leaves out defaults.
+    // A button without stored properties takes its window's font and keeps its starting values.
+    void UserControl_InitProperties();
     void UserControl_ReadProperties(const PropertyBag& PropBag);
     void UserControl_WriteProperties(PropertyBag& PropBag) const;
     // The bag as a window stores it: the size in HIMETRIC, then the button's own properties.

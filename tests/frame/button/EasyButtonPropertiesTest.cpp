@@ -80,6 +80,26 @@ TEST_F(PropertiesTest, AnEmptyBagGivesTheDefaultsAndSavesNothingOfItsOwn)
     EXPECT_EQ(button.storedProperties().read(u"_extenty").toInt(), 1058);
 }
 
+TEST_F(PropertiesTest, AButtonWithoutStoredPropertiesKeepsItsStartingValues)
+{
+    const QByteArray json = R"({"name": "NewProbe", "width": 3000, "height": 3000,
+        "font": {"name": "Times New Roman", "size": 12},
+        "controls": [{"kind": "EasyButton", "name": "B", "left": 150, "top": 150, "width": 1500, "height": 600}]})";
+    m_window = std::make_unique<Window>(WindowDescription::fromJson(json));
+    present(*m_window);
+    EasyButton& button = m_window->control<EasyButton>(u"B");
+    EXPECT_EQ(button.Caption(), QString());
+    EXPECT_EQ(button.UseSound(), 0);
+    EXPECT_EQ(button.Align(), 0);
+    EXPECT_EQ(button.BackColor(), 0xC0C0C0u);
+    EXPECT_EQ(button.ForeColor(), 0x80000012u);
+    EXPECT_TRUE(button.Enabled());
+    EXPECT_EQ(button.Picture(), nullptr);
+    EXPECT_EQ(button.Font(), m_window->font());
+    clickInside(button);
+    EXPECT_TRUE(sounds.images.isEmpty());
+}
+
 TEST_F(PropertiesTest, KeysMatchWithoutRegardToCaseAndAreWrittenInLowerCase)
 {
     EasyButton& button = buttonWith(R"({"CAPTION": "Hi", "UseSound": 0, "BackColor": 255})");
