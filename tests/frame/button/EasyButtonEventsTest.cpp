@@ -85,7 +85,8 @@ TEST_F(ButtonTest, ADisabledButtonRaisesNothing)
     EXPECT_TRUE(sounds.images.isEmpty());
 }
 
-TEST_F(ButtonTest, TheSoundOutlivesAWindowClosedInTheClickThatStartedIt)
+// The bytes outliving the window are shown with a sound from a file in SoundTest.
+TEST_F(ButtonTest, AWindowClosedInItsOwnClickStillPlaysTheClick)
 {
     ClosingProbe& window = WindowRegistry::instance().window<ClosingProbe>();
     present(window);
