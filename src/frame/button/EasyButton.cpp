@@ -105,7 +105,17 @@ EasyButton::EasyButton(Window& window, const ControlDescription& description) : 
 
 EasyButton::~EasyButton()
 {
+    UserControl_Terminate();
+}
+
+void EasyButton::UserControl_Terminate()
+{
+    // The end of the button: its poll stops and its strip and image go with it. A sound still
+    // playing keeps its own reference to the bytes.
+    m_Timer1.stop();
+    m_strip.reset();
     delete m_widget;
+    m_widget = nullptr;
 }
 
 bool EasyButton::Enabled() const

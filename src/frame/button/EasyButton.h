@@ -87,6 +87,7 @@ private:
     void UserControl_KeyUp(qint16 KeyCode, qint16 Shift) override;
     void UserControl_AccessKeyPress() override;
     void Timer1_Timer();
+    void UserControl_Terminate();
 
     void DrawNormal();
     void DrawHover();
