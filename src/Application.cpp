@@ -1,12 +1,14 @@
 #include "Application.h"
 
-#include "EasyButton.h"
-#include "ITEMS.h"
-#include "NPC.h"
-#include "Objects.h"
-#include "Quest.h"
-#include "Wel.h"
-#include "WindowRegistry.h"
+#include "creature/NPC.h"
+#include "frame/button/EasyButton.h"
+#include "frame/Wel.h"
+#include "gameobject/Objects.h"
+#include "item/ITEMS.h"
+#include "platform/WindowRegistry.h"
+#include "quest/Quest.h"
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace application {
 
@@ -14,10 +16,10 @@ void prepare()
 {
     registerEasyButton();
     WindowRegistry& registry = WindowRegistry::instance();
-    registry.define<NPC>(u"NPC"_qs);
-    registry.define<ITEMS>(u"ITEMS"_qs);
-    registry.define<Objects>(u"Objects"_qs);
-    registry.define<Quest>(u"Quest"_qs);
+    registry.define<NPC>(u"NPC"_s);
+    registry.define<ITEMS>(u"ITEMS"_s);
+    registry.define<Objects>(u"Objects"_s);
+    registry.define<Quest>(u"Quest"_s);
 }
 
 void start()

@@ -8,6 +8,8 @@
 
 #include <cstdio>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 // Qt aborts with a long message when no display can be opened; say it in one sentence instead.
@@ -21,12 +23,12 @@ QString missingDisplay()
         return {};
     const QString display = qEnvironmentVariable("DISPLAY");
     if (display.isEmpty())
-        return u"DISPLAY is not set"_qs;
+        return u"DISPLAY is not set"_s;
     // A local display ":N" answers on its socket; a display on another host cannot be told here.
-    static const QRegularExpression local(u"^(unix)?:(\\d+)(\\.\\d+)?$"_qs);
+    static const QRegularExpression local(u"^(unix)?:(\\d+)(\\.\\d+)?$"_s);
     const QRegularExpressionMatch m = local.match(display);
-    if (m.hasMatch() && !QFileInfo::exists(u"/tmp/.X11-unix/X"_qs + m.captured(2)))
-        return u"no X server runs on display "_qs + display;
+    if (m.hasMatch() && !QFileInfo::exists(u"/tmp/.X11-unix/X"_s + m.captured(2)))
+        return u"no X server runs on display "_s + display;
     return {};
 }
 
@@ -37,12 +39,12 @@ int main(int argc, char* argv[])
     if (const QString missing = missingDisplay(); !missing.isEmpty()) {
         const QString line =
             u"VORNET needs a graphical display, but %1; start it on a desktop or under a "
-            "virtual display with: xvfb-run -a %2\n"_qs.arg(missing, QString::fromLocal8Bit(argv[0]));
+            "virtual display with: xvfb-run -a %2\n"_s.arg(missing, QString::fromLocal8Bit(argv[0]));
         std::fputs(line.toLocal8Bit().constData(), stderr);
         return 1;
     }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(u"VORNET"_qs);
+    QApplication::setApplicationName(u"VORNET"_s);
     QApplication::setQuitOnLastWindowClosed(false);
 
     application::start();

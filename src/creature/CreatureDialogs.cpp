@@ -1,11 +1,13 @@
-#include "CreatureDialogs.h"
+#include "creature/CreatureDialogs.h"
 
-#include "Clicks.h"
-#include "CreatureStatements.h"
-#include "Infos.h"
-#include "NPC.h"
-#include "TextBox.h"
-#include "WindowRegistry.h"
+#include "creature/CreatureStatements.h"
+#include "creature/NPC.h"
+#include "frame/Clicks.h"
+#include "frame/Infos.h"
+#include "platform/TextBox.h"
+#include "platform/WindowRegistry.h"
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -17,8 +19,8 @@ StatementDialogSetup creatureDialog(const char16_t* description, const char16_t*
     setup.keyField = QString::fromUtf16(keyField);
     setup.message = QString::fromUtf16(message);
     setup.statement = statement;
-    setup.targetEditor = u"NPC"_qs;
-    setup.targetArea = u"Text1"_qs;
+    setup.targetEditor = u"NPC"_s;
+    setup.targetArea = u"Text1"_s;
     return setup;
 }
 
@@ -34,7 +36,7 @@ StatementDialogSetup trainerSetup()
 {
     StatementDialogSetup setup = creatureDialog(
         u"Trainer", u"LearnSpell", u"You have to fill the field LEARN SPELL", creature::trainerSpells());
-    setup.closeButton = u"EasyButton4"_qs;
+    setup.closeButton = u"EasyButton4"_s;
     return setup;
 }
 
@@ -43,11 +45,11 @@ FlagDialogSetup npcFlagsSetup()
     static constexpr qint64 values[] = {1,     2,      16,     128,    4096,    8192,    16384,   32768,
                                         65536, 131072, 262144, 524288, 1048576, 2097152, 4194304, 268435456};
     FlagDialogSetup setup;
-    setup.description = u"NPCFlags"_qs;
+    setup.description = u"NPCFlags"_s;
     for (int i = 0; i < 16; ++i)
-        setup.boxes.append({u"Check"_qs + QString::number(i + 1), values[i]});
-    setup.targetEditor = u"NPC"_qs;
-    setup.targetField = u"Flags"_qs;
+        setup.boxes.append({u"Check"_s + QString::number(i + 1), values[i]});
+    setup.targetEditor = u"NPC"_s;
+    setup.targetField = u"Flags"_s;
     return setup;
 }
 
@@ -63,7 +65,7 @@ ObjectLoot::ObjectLoot() : StatementDialog(objectLootSetup()) {}
 
 QString ObjectLoot::targetEditor() const
 {
-    return textBox(u"Text1").text() == u"Objects" ? u"Objects"_qs : u"NPC"_qs;
+    return textBox(u"Text1").text() == u"Objects" ? u"Objects"_s : u"NPC"_s;
 }
 
 Vendor::Vendor()
@@ -80,7 +82,7 @@ Trainer::Trainer() : StatementDialog(trainerSetup())
 
 NPCFlags::NPCFlags() : FlagDialog(npcFlagsSetup()) {}
 
-Factions::Factions() : Window(u"Factions"_qs)
+Factions::Factions() : Window(u"Factions"_s)
 {
     onClick(*this, u"EasyButton1", [this] {
         close();
@@ -90,7 +92,7 @@ Factions::Factions() : Window(u"Factions"_qs)
     });
 }
 
-Equip::Equip() : Window(u"Equip"_qs)
+Equip::Equip() : Window(u"Equip"_s)
 {
     onClick(*this, u"EasyButton1", [this] { close(); });
 }

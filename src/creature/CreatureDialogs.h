@@ -2,8 +2,8 @@
 // The creature editor's statement dialogs (item loot, object loot, vendor items, trainer spells)
 // and its reference windows (creature flags, faction list, equipment explanation).
 
-#include "FlagDialog.h"
-#include "StatementDialog.h"
+#include "frame/FlagDialog.h"
+#include "frame/StatementDialog.h"
 
 class CreatureL : public StatementDialog {
     Q_OBJECT

@@ -1,4 +1,6 @@
-#include "CreatureStatements.h"
+#include "creature/CreatureStatements.h"
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace creature {
 namespace {
@@ -12,7 +14,7 @@ Column field(const char16_t* column, const char16_t* control)
 
 Column zero(const char16_t* column)
 {
-    return Column::constant(QString::fromUtf16(column), u"0"_qs);
+    return Column::constant(QString::fromUtf16(column), u"0"_s);
 }
 
 sql::StatementTable lootTable(const QString& table)
@@ -30,7 +32,7 @@ sql::StatementTable lootTable(const QString& table)
 const sql::StatementTable& creatureNames()
 {
     static const sql::StatementTable table{
-        u"creature_names"_qs,
+        u"creature_names"_s,
         sql::Separator::CommaBlank,
         sql::Joint::Blank,
         {field(u"entry", u"NPCID"), field(u"name", u"NameNPC"), field(u"subname", u"Subname"),
@@ -45,7 +47,7 @@ const sql::StatementTable& creatureNames()
 
 const sql::StatementTable& creatureProto()
 {
-    static const sql::StatementTable table{u"creature_proto"_qs,
+    static const sql::StatementTable table{u"creature_proto"_s,
                                            sql::Separator::CommaBlank,
                                            sql::Joint::None,
                                            {field(u"entry", u"NPCID"),
@@ -98,19 +100,19 @@ const sql::StatementTable& creatureProto()
 
 const sql::StatementTable& creatureLoot()
 {
-    static const sql::StatementTable table = lootTable(u"creatureloot"_qs);
+    static const sql::StatementTable table = lootTable(u"creatureloot"_s);
     return table;
 }
 
 const sql::StatementTable& objectLoot()
 {
-    static const sql::StatementTable table = lootTable(u"objectloot"_qs);
+    static const sql::StatementTable table = lootTable(u"objectloot"_s);
     return table;
 }
 
 const sql::StatementTable& vendors()
 {
-    static const sql::StatementTable table{u"vendors"_qs,
+    static const sql::StatementTable table{u"vendors"_s,
                                            sql::Separator::CommaBlank,
                                            sql::Joint::Blank,
                                            {field(u"entry", u"NPCID"), field(u"item", u"ItemID"),
@@ -122,7 +124,7 @@ const sql::StatementTable& vendors()
 const sql::StatementTable& trainerSpells()
 {
     static const sql::StatementTable table{
-        u"trainer_spells"_qs,
+        u"trainer_spells"_s,
         sql::Separator::CommaBlank,
         sql::Joint::Blank,
         {field(u"entry", u"NPCID"), zero(u"cast_spell"), field(u"learn_spell", u"LearnSpell"),

@@ -2,7 +2,7 @@
 // The statements of the creature editor and its dialogs as data: tables, columns and the
 // control or constant each value comes from.
 
-#include "StatementTable.h"
+#include "sql/StatementTable.h"
 
 namespace creature {
 

@@ -1,26 +1,28 @@
-#include "NPC.h"
+#include "creature/NPC.h"
 
-#include "Actions.h"
-#include "Clicks.h"
-#include "ComboBox.h"
-#include "CreatureDialogs.h"
-#include "CreatureStatements.h"
-#include "HelpNPC.h"
-#include "Main.h"
-#include "TextBox.h"
-#include "View.h"
-#include "WindowRegistry.h"
+#include "creature/CreatureDialogs.h"
+#include "creature/CreatureStatements.h"
+#include "frame/Actions.h"
+#include "frame/Clicks.h"
+#include "frame/HelpNPC.h"
+#include "frame/Main.h"
+#include "frame/View.h"
+#include "platform/ComboBox.h"
+#include "platform/TextBox.h"
+#include "platform/WindowRegistry.h"
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 // The value-list combos, converted in this order by "ADD"; each with its own list.
 constexpr QStringView convertedCombos[] = {u"TypeNPC", u"Family", u"Rank", u"Civilian", u"Leader", u"Boss"};
 } // namespace
 
-NPC::NPC() : Window(u"NPC"_qs)
+NPC::NPC() : Window(u"NPC"_s)
 {
     onClick(*this, u"EasyButton7", [this] { add(); });
     onClick(*this, u"EasyButton4", [this] { createFile(); });
-    onClick(*this, u"EasyButton6", [this] { openSqlView(textBox(u"Text1").text(), u"NPC"_qs); });
+    onClick(*this, u"EasyButton6", [this] { openSqlView(textBox(u"Text1").text(), u"NPC"_s); });
     onClick(*this, u"EasyButton9", [this] { openDialog<CreatureL>(); });
     onClick(*this, u"EasyButton10", [this] { openDialog<ObjectLoot>(); });
     onClick(*this, u"EasyButton5", [this] { openDialog<Vendor>(); });
@@ -34,7 +36,7 @@ NPC::NPC() : Window(u"NPC"_qs)
 
 void NPC::add()
 {
-    if (!actions::requireField(textBox(u"NPCID"), u"0", u"You to fill the field NPC / CREATURE ID."_qs,
+    if (!actions::requireField(textBox(u"NPCID"), u"0", u"You to fill the field NPC / CREATURE ID."_s,
                                actions::FocusOrder::FocusThenMessage))
         return;
     for (QStringView combo : convertedCombos)
@@ -45,7 +47,7 @@ void NPC::add()
 
 void NPC::createFile()
 {
-    if (!actions::requireField(textBox(u"NPCID"), u"0", u"You need to fill the field NPC / CREATURE ID."_qs,
+    if (!actions::requireField(textBox(u"NPCID"), u"0", u"You need to fill the field NPC / CREATURE ID."_s,
                                actions::FocusOrder::FocusThenMessage))
         return;
     actions::writeOutputFile(u"NPC-CREATURE", textBox(u"NameNPC").text(), textBox(u"Text1").text());

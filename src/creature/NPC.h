@@ -3,7 +3,7 @@
 // creature_proto statements into the hidden SQL text area `Text1`, "CREATE FILE", and the
 // buttons that open its dialogs, the SQL view and the help.
 
-#include "Window.h"
+#include "platform/Window.h"
 
 class NPC : public Window {
     Q_OBJECT

@@ -1,11 +1,13 @@
-#include "Actions.h"
+#include "frame/Actions.h"
 
-#include "ComboBox.h"
-#include "Drive.h"
-#include "MessageBox.h"
-#include "OutputFile.h"
-#include "TextBox.h"
-#include "Window.h"
+#include "platform/ComboBox.h"
+#include "platform/core/Drive.h"
+#include "platform/MessageBox.h"
+#include "platform/TextBox.h"
+#include "platform/Window.h"
+#include "sql/OutputFile.h"
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace actions {
 
@@ -49,7 +51,7 @@ bool writeOutputFile(QStringView kindWord, const QString& name, const QString& t
     const QString path = output::filePath(kindWord, name);
     if (const drive::Result failure = drive::writeFile(path, output::fileContents(text))) {
         MessageBox::show(
-            u"The file %1 could not be written: %2"_qs.arg(drive::localPath(path), failure->reason));
+            u"The file %1 could not be written: %2"_s.arg(drive::localPath(path), failure->reason));
         return false;
     }
     return true;

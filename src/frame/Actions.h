@@ -3,7 +3,7 @@
 // conversion, composing from a window's controls, the one-assignment append and writing the
 // output file.
 
-#include "StatementTable.h"
+#include "sql/StatementTable.h"
 
 #include <QString>
 #include <QStringList>

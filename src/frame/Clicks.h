@@ -2,8 +2,8 @@
 // Connects a handler to the Click of one of a window's buttons; windows react to nothing else
 // of a button.
 
-#include "EasyButton.h"
-#include "Window.h"
+#include "frame/button/EasyButton.h"
+#include "platform/Window.h"
 
 #include <utility>
 

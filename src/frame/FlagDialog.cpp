@@ -1,9 +1,9 @@
-#include "FlagDialog.h"
+#include "frame/FlagDialog.h"
 
-#include "Clicks.h"
-#include "SimpleControls.h"
-#include "TextBox.h"
-#include "WindowRegistry.h"
+#include "frame/Clicks.h"
+#include "platform/SimpleControls.h"
+#include "platform/TextBox.h"
+#include "platform/WindowRegistry.h"
 
 FlagDialog::FlagDialog(FlagDialogSetup setup) : Window(setup.description), m_setup(std::move(setup))
 {

@@ -2,7 +2,7 @@
 // A dialog of check boxes, each standing for a flag value. "GO" writes the plain sum of the
 // ticked boxes' values over one field of an editor and closes; every opening starts unticked.
 
-#include "Window.h"
+#include "platform/Window.h"
 
 #include <QList>
 
@@ -15,11 +15,11 @@ struct FlagDialogSetup {
     QString description;
     QList<FlagBox> boxes;
     // The hidden box the sum is written into first.
-    QString scratch = u"Text1"_qs;
+    QString scratch = QStringLiteral("Text1");
     // The editor (by window name) and the field the sum replaces.
     QString targetEditor;
     QString targetField;
-    QString goButton = u"EasyButton1"_qs;
+    QString goButton = QStringLiteral("EasyButton1");
 };
 
 class FlagDialog : public Window {

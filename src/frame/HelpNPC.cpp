@@ -1,11 +1,13 @@
-#include "HelpNPC.h"
+#include "frame/HelpNPC.h"
 
-#include "Clicks.h"
-#include "SimpleControls.h"
-#include "TextBox.h"
-#include "WindowRegistry.h"
+#include "frame/Clicks.h"
+#include "platform/SimpleControls.h"
+#include "platform/TextBox.h"
+#include "platform/WindowRegistry.h"
 
 #include <array>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -24,7 +26,7 @@ constexpr std::array<PageEntry, 4> pages = {{
 
 } // namespace
 
-HelpNPC::HelpNPC() : Window(u"HelpNPC"_qs)
+HelpNPC::HelpNPC() : Window(u"HelpNPC"_s)
 {
     onClick(*this, u"EasyButton1", [this] { close(); });
     onClick(*this, u"EasyButton3", [this] { close(); });

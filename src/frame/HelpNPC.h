@@ -2,7 +2,7 @@
 // The general help window: one step-by-step page per editor under a title, opened by each
 // editor's "?" button through showGeneralHelp.
 
-#include "Window.h"
+#include "platform/Window.h"
 
 class HelpNPC : public Window {
     Q_OBJECT

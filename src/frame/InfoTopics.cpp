@@ -1,4 +1,4 @@
-#include "InfoTopics.h"
+#include "frame/InfoTopics.h"
 
 #include <array>
 #include <cassert>

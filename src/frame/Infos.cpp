@@ -1,11 +1,13 @@
-#include "Infos.h"
+#include "frame/Infos.h"
 
-#include "Clicks.h"
-#include "InfoTopics.h"
-#include "TextBox.h"
-#include "WindowRegistry.h"
+#include "frame/Clicks.h"
+#include "frame/InfoTopics.h"
+#include "platform/TextBox.h"
+#include "platform/WindowRegistry.h"
 
-Infos::Infos() : Window(u"Infos"_qs)
+using namespace Qt::Literals::StringLiterals;
+
+Infos::Infos() : Window(u"Infos"_s)
 {
     onClick(*this, u"EasyButton1", [this] { close(); });
 }
@@ -15,7 +17,7 @@ void showFieldHelp(int topic)
     WindowRegistry& registry = WindowRegistry::instance();
     registry.close<Infos>();
     Infos& infos = registry.window<Infos>();
-    TextBox& box = infos.textBox(u"Text"_qs + QString::number(topic));
+    TextBox& box = infos.textBox(u"Text"_s + QString::number(topic));
     box.setVisible(true);
     const InfoTopicLayout& layout = infoTopicLayout(topic);
     infos.setOuterSize(layout.windowWidth, layout.windowHeight);

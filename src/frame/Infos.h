@@ -2,7 +2,7 @@
 // The field-help window: 26 hidden help topics, one shown at a time, and "GO" that closes it.
 // Every field-help button opens it through showFieldHelp with its topic.
 
-#include "Window.h"
+#include "platform/Window.h"
 
 class Infos : public Window {
     Q_OBJECT

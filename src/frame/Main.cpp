@@ -1,11 +1,13 @@
-#include "Main.h"
+#include "frame/Main.h"
 
-#include "Clicks.h"
-#include "Drive.h"
-#include "OutputFile.h"
-#include "WindowRegistry.h"
+#include "frame/Clicks.h"
+#include "platform/core/Drive.h"
+#include "platform/WindowRegistry.h"
+#include "sql/OutputFile.h"
 
 #include <array>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -23,7 +25,7 @@ constexpr std::array<EditorButton, 4> editorButtons = {{
 
 } // namespace
 
-Main::Main() : Window(u"Main"_qs)
+Main::Main() : Window(u"Main"_s)
 {
     for (const EditorButton& entry : editorButtons) {
         onClick(*this, entry.button, [this, editor = entry.editor.toString()] {

@@ -2,7 +2,7 @@
 // The main menu: creates the output folders each time it loads, opens one editor at a time
 // and ends the program.
 
-#include "Window.h"
+#include "platform/Window.h"
 
 class Main : public Window {
     Q_OBJECT

@@ -1,9 +1,9 @@
-#include "StatementDialog.h"
+#include "frame/StatementDialog.h"
 
-#include "Actions.h"
-#include "Clicks.h"
-#include "TextBox.h"
-#include "WindowRegistry.h"
+#include "frame/Actions.h"
+#include "frame/Clicks.h"
+#include "platform/TextBox.h"
+#include "platform/WindowRegistry.h"
 
 StatementDialog::StatementDialog(StatementDialogSetup setup)
     : Window(setup.description), m_setup(std::move(setup))

@@ -3,8 +3,8 @@
 // to an editor's SQL text area: "ADD" appends one statement, "GO" hands over (or, with the key
 // field unfilled, empties the box), the close button hands nothing over.
 
-#include "StatementTable.h"
-#include "Window.h"
+#include "platform/Window.h"
+#include "sql/StatementTable.h"
 
 class TextBox;
 
@@ -19,9 +19,9 @@ struct StatementDialogSetup {
     // The editor (by window name) and its SQL text area that "GO" appends to.
     QString targetEditor;
     QString targetArea;
-    QString addButton = u"EasyButton1"_qs;
-    QString goButton = u"EasyButton2"_qs;
-    QString closeButton = u"EasyButton3"_qs;
+    QString addButton = QStringLiteral("EasyButton1");
+    QString goButton = QStringLiteral("EasyButton2");
+    QString closeButton = QStringLiteral("EasyButton3");
 };
 
 class StatementDialog : public Window {

@@ -1,10 +1,12 @@
-#include "View.h"
+#include "frame/View.h"
 
-#include "Clicks.h"
-#include "TextBox.h"
-#include "WindowRegistry.h"
+#include "frame/Clicks.h"
+#include "platform/TextBox.h"
+#include "platform/WindowRegistry.h"
 
 #include <array>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -21,7 +23,7 @@ constexpr std::array<SqlArea, 1> sqlAreas = {{
 
 } // namespace
 
-View::View() : Window(u"View"_qs)
+View::View() : Window(u"View"_s)
 {
     onClick(*this, u"EasyButton1", [this] { go(); });
     onClick(*this, u"EasyButton3", [this] { close(); });

@@ -2,7 +2,7 @@
 // The SQL view: a copy of an editor's SQL text area to read and edit, written back over that
 // area by "GO" according to the caller tag in the hidden `Text2`.
 
-#include "Window.h"
+#include "platform/Window.h"
 
 class View : public Window {
     Q_OBJECT

@@ -1,16 +1,18 @@
-#include "Wel.h"
+#include "frame/Wel.h"
 
-#include "Clicks.h"
-#include "Drive.h"
-#include "Main.h"
-#include "MessageBox.h"
-#include "WindowRegistry.h"
+#include "frame/Clicks.h"
+#include "frame/Main.h"
+#include "platform/core/Drive.h"
+#include "platform/MessageBox.h"
+#include "platform/WindowRegistry.h"
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 constexpr QStringView shapeControlTarget = u"C:\\WINDOWS\\system32\\IrregForm.ocx";
 }
 
-Wel::Wel() : Window(u"Wel"_qs)
+Wel::Wel() : Window(u"Wel"_s)
 {
     onClick(*this, u"EasyButton1", [this] {
         close();
@@ -20,8 +22,8 @@ Wel::Wel() : Window(u"Wel"_qs)
 
 void Wel::load()
 {
-    const QString source = drive::programFolder() + u"/OCX_DLL/IrregForm.ocx"_qs;
+    const QString source = drive::programFolder() + u"/OCX_DLL/IrregForm.ocx"_s;
     if (const drive::Result failure = drive::copyFile(source, shapeControlTarget))
-        MessageBox::show(u"The file %1 could not be copied to %2: %3"_qs.arg(
+        MessageBox::show(u"The file %1 could not be copied to %2: %3"_s.arg(
             source, drive::localPath(shapeControlTarget), failure->reason));
 }

@@ -2,7 +2,7 @@
 // The welcome window, the first window of the program. Loading it copies the shape control's
 // file into the system folder; its "GO" opens the main menu.
 
-#include "Window.h"
+#include "platform/Window.h"
 
 class Wel : public Window {
     Q_OBJECT

@@ -1,24 +1,26 @@
-#include "Objects.h"
+#include "gameobject/Objects.h"
 
-#include "Actions.h"
-#include "Clicks.h"
-#include "CreatureDialogs.h"
-#include "HelpNPC.h"
-#include "Infos.h"
-#include "Main.h"
-#include "SimpleControls.h"
-#include "TextBox.h"
-#include "WindowRegistry.h"
+#include "creature/CreatureDialogs.h"
+#include "frame/Actions.h"
+#include "frame/Clicks.h"
+#include "frame/HelpNPC.h"
+#include "frame/Infos.h"
+#include "frame/Main.h"
+#include "platform/SimpleControls.h"
+#include "platform/TextBox.h"
+#include "platform/WindowRegistry.h"
 
 #include <array>
 #include <initializer_list>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
 const sql::StatementTable& gameobjectNames()
 {
     static const sql::StatementTable table = [] {
-        sql::StatementTable t{u"gameobject_names"_qs, sql::Separator::Comma, sql::Joint::Blank, {}};
+        sql::StatementTable t{u"gameobject_names"_s, sql::Separator::Comma, sql::Joint::Blank, {}};
         const std::initializer_list<std::pair<const char16_t*, const char16_t*>> columns = {
             {u"entry", u"ItemID"},
             {u"Type", u"TypeObj"},
@@ -29,10 +31,10 @@ const sql::StatementTable& gameobjectNames()
             t.columns.append(sql::Column::control(QString::fromUtf16(column), QString::fromUtf16(control)));
         for (int i = 1; i <= 9; ++i)
             t.columns.append(
-                sql::Column::control(u"sound"_qs + QString::number(i), u"Sond0"_qs + QString::number(i)));
+                sql::Column::control(u"sound"_s + QString::number(i), u"Sond0"_s + QString::number(i)));
         for (int i = 1; i <= 14; ++i)
-            t.columns.append(sql::Column::control(u"unknown"_qs + QString::number(i),
-                                                  u"Unk"_qs + QString::number(i).rightJustified(2, u'0')));
+            t.columns.append(sql::Column::control(u"unknown"_s + QString::number(i),
+                                                  u"Unk"_s + QString::number(i).rightJustified(2, u'0')));
         return t;
     }();
     return table;
@@ -62,7 +64,7 @@ constexpr std::array<Preset, 8> presets = {{
 
 } // namespace
 
-Objects::Objects() : Window(u"Objects"_qs)
+Objects::Objects() : Window(u"Objects"_s)
 {
     onClick(*this, u"EasyButton15", [this] { add(); });
     onClick(*this, u"EasyButton17", [this] { createFile(); });
@@ -75,7 +77,7 @@ Objects::Objects() : Window(u"Objects"_qs)
 
 void Objects::add()
 {
-    if (!actions::requireField(textBox(u"ItemID"), u"0", u"You need to fill the field OBJECT ID."_qs,
+    if (!actions::requireField(textBox(u"ItemID"), u"0", u"You need to fill the field OBJECT ID."_s,
                                actions::FocusOrder::FocusThenMessage))
         return;
     actions::append(textBox(u"Text1"), {actions::compose(gameobjectNames(), *this)});
@@ -83,7 +85,7 @@ void Objects::add()
 
 void Objects::createFile()
 {
-    if (!actions::requireField(textBox(u"Text1"), u"", u"You need to have text in the field VORNET."_qs,
+    if (!actions::requireField(textBox(u"Text1"), u"", u"You need to have text in the field VORNET."_s,
                                actions::FocusOrder::MessageOnly))
         return;
     actions::writeOutputFile(u"OBJECTS", textBox(u"NameObj").text(), textBox(u"Text1").text());
@@ -92,13 +94,13 @@ void Objects::createFile()
 void Objects::openObjectLoot()
 {
     ObjectLoot& loot = WindowRegistry::instance().show<ObjectLoot>();
-    loot.label(u"Label8").setCaption(u"OBJECT LOOT"_qs);
-    loot.label(u"Label1").setCaption(u"OBJECT ID"_qs);
+    loot.label(u"Label8").setCaption(u"OBJECT LOOT"_s);
+    loot.label(u"Label1").setCaption(u"OBJECT ID"_s);
     loot.textBox(u"NPCID").setText(textBox(u"ItemID").text());
-    loot.textBox(u"Text1").setText(u"Objects"_qs);
+    loot.textBox(u"Text1").setText(u"Objects"_s);
 }
 
-Sample::Sample() : Window(u"Sample"_qs)
+Sample::Sample() : Window(u"Sample"_s)
 {
     for (const Preset& preset : presets) {
         onClick(*this, preset.button, [this, &preset] {

@@ -3,7 +3,7 @@
 // statement into the visible SQL text area `Text1`, "CREATE FILE", the object-loot dialog in
 // game-object mode, the presets and the help.
 
-#include "Window.h"
+#include "platform/Window.h"
 
 class Objects : public Window {
     Q_OBJECT

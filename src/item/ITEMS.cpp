@@ -1,9 +1,11 @@
-#include "ITEMS.h"
+#include "item/ITEMS.h"
 
-#include "Clicks.h"
-#include "Main.h"
+#include "frame/Clicks.h"
+#include "frame/Main.h"
 
-ITEMS::ITEMS() : Window(u"ITEMS"_qs)
+using namespace Qt::Literals::StringLiterals;
+
+ITEMS::ITEMS() : Window(u"ITEMS"_s)
 {
     onClick(*this, u"EasyButton18", [this] { returnToMainMenu(*this); });
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The item editor: its window and the handlers of its buttons.
 
-#include "Window.h"
+#include "platform/Window.h"
 
 class ITEMS : public Window {
     Q_OBJECT

@@ -1,7 +1,7 @@
-#include "ComboBox.h"
+#include "platform/ComboBox.h"
 
-#include "Window.h"
-#include "WindowDescription.h"
+#include "platform/core/WindowDescription.h"
+#include "platform/Window.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

@@ -3,7 +3,7 @@
 // raised when the user picks an entry, with the mouse or the keyboard, and when code selects
 // one; typing raises none, nor does writing a text by code.
 
-#include "Control.h"
+#include "platform/Control.h"
 
 #include <QStringList>
 

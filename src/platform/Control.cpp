@@ -1,9 +1,9 @@
-#include "Control.h"
+#include "platform/Control.h"
 
-#include "MessageBox.h"
-#include "Units.h"
-#include "Window.h"
-#include "WindowDescription.h"
+#include "platform/core/WindowDescription.h"
+#include "platform/MessageBox.h"
+#include "platform/Units.h"
+#include "platform/Window.h"
 
 #include <QPalette>
 #include <QWidget>

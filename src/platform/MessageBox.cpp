@@ -1,6 +1,8 @@
-#include "MessageBox.h"
+#include "platform/MessageBox.h"
 
 #include <QMessageBox>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 MessageBox::Recorder* installedRecorder = nullptr;
@@ -12,7 +14,7 @@ void MessageBox::show(const QString& text, Icon icon)
         installedRecorder->messageShown(text, icon);
         return;
     }
-    QMessageBox box(icon == Icon::Critical ? QMessageBox::Critical : QMessageBox::NoIcon, u"VORNET"_qs, text,
+    QMessageBox box(icon == Icon::Critical ? QMessageBox::Critical : QMessageBox::NoIcon, u"VORNET"_s, text,
                     QMessageBox::Ok);
     box.exec();
 }

@@ -1,12 +1,14 @@
-#include "SimpleControls.h"
+#include "platform/SimpleControls.h"
 
-#include "Window.h"
-#include "WindowDescription.h"
+#include "platform/core/WindowDescription.h"
+#include "platform/Window.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -82,7 +84,7 @@ QString Frame::caption() const
 Image::Image(Window& window, const ControlDescription& description) : Control(window, description)
 {
     m_label = new QLabel(&window);
-    m_label->setPixmap(QPixmap(u":/pictures/"_qs + description.picture));
+    m_label->setPixmap(QPixmap(u":/pictures/"_s + description.picture));
     m_label->setScaledContents(description.stretch);
     attach(m_label, description);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The controls that show a caption or a picture and the check box.
 
-#include "Control.h"
+#include "platform/Control.h"
 
 class QCheckBox;
 class QGroupBox;

@@ -1,7 +1,7 @@
-#include "TextBox.h"
+#include "platform/TextBox.h"
 
-#include "Window.h"
-#include "WindowDescription.h"
+#include "platform/core/WindowDescription.h"
+#include "platform/Window.h"
 
 #include <QFontMetricsF>
 #include <QLineEdit>
@@ -13,6 +13,8 @@
 #include <climits>
 #include <cmath>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 // The editor's form of a text: CR LF becomes the line feed that the editor splits blocks at.
@@ -21,7 +23,7 @@ QString toEditor(const QString& text)
     if (!text.contains(u'\r'))
         return text;
     QString out = text;
-    out.replace(u"\r\n"_qs, u"\n"_qs);
+    out.replace(u"\r\n"_s, u"\n"_s);
     return out;
 }
 

@@ -3,7 +3,7 @@
 // multi-line box the line break is CR LF, also for the lines the user types, although the
 // editor underneath works with single line feeds.
 
-#include "Control.h"
+#include "platform/Control.h"
 
 class QLineEdit;
 class QPlainTextEdit;

@@ -1,11 +1,11 @@
-#include "Window.h"
+#include "platform/Window.h"
 
-#include "ComboBox.h"
-#include "SimpleControls.h"
-#include "TextBox.h"
-#include "Units.h"
-#include "WindowRegistry.h"
-#include "WindowShape.h"
+#include "platform/ComboBox.h"
+#include "platform/SimpleControls.h"
+#include "platform/TextBox.h"
+#include "platform/Units.h"
+#include "platform/WindowRegistry.h"
+#include "platform/WindowShape.h"
 
 #include <QCloseEvent>
 #include <QHash>
@@ -13,6 +13,8 @@
 #include <QPainter>
 
 #include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -34,8 +36,8 @@ QHash<ControlKind, Window::ControlMaker>& makers()
 void useWindowsFontTwins()
 {
     static const bool installed = [] {
-        QFont::insertSubstitution(u"MS Sans Serif"_qs, u"Liberation Sans"_qs);
-        QFont::insertSubstitution(u"Times New Roman"_qs, u"Liberation Serif"_qs);
+        QFont::insertSubstitution(u"MS Sans Serif"_s, u"Liberation Sans"_s);
+        QFont::insertSubstitution(u"Times New Roman"_s, u"Liberation Serif"_s);
         return true;
     }();
     Q_UNUSED(installed);
@@ -68,16 +70,16 @@ Window::Window(WindowDescription description) : QWidget(nullptr), m_description(
     }
     QImage picture;
     if (!m_description.background.isEmpty()) {
-        picture = QImage(u":/pictures/"_qs + m_description.background);
+        picture = QImage(u":/pictures/"_s + m_description.background);
         if (picture.isNull())
             throw DescriptionError(
-                u"window %1: no picture \"%2\""_qs.arg(m_description.name, m_description.background));
+                u"window %1: no picture \"%2\""_s.arg(m_description.name, m_description.background));
         m_background = QPixmap::fromImage(picture);
     }
     if (m_description.shaped) {
         if (picture.isNull())
             throw DescriptionError(
-                u"window %1: a shaped window needs a background picture"_qs.arg(m_description.name));
+                u"window %1: a shaped window needs a background picture"_s.arg(m_description.name));
         shape::apply(*this, picture);
     }
     build();
@@ -91,7 +93,7 @@ void Window::build()
         const auto maker = makers().constFind(d.kind);
         if (maker == makers().constEnd())
             throw DescriptionError(
-                u"window %1: no control of kind %2 can be made"_qs.arg(m_description.name, d.kindName));
+                u"window %1: no control of kind %2 can be made"_s.arg(m_description.name, d.kindName));
         m_controls.append((*maker)(*this, d));
     }
     // The focus moves through the controls in the order of their tab indexes.

@@ -2,7 +2,7 @@
 // A window built from its description: caption, client size, background picture and its named
 // controls. Window classes derive from it, add their handlers and find controls by name.
 
-#include "WindowDescription.h"
+#include "platform/core/WindowDescription.h"
 
 #include <QPixmap>
 #include <QWidget>

@@ -5,7 +5,7 @@
 // the check waits until the handler that closed it has finished, so closing one window and
 // showing another never ends the program.
 
-#include "Window.h"
+#include "platform/Window.h"
 
 #include <QHash>
 #include <QObject>

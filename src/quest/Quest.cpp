@@ -1,9 +1,11 @@
-#include "Quest.h"
+#include "quest/Quest.h"
 
-#include "Clicks.h"
-#include "Main.h"
+#include "frame/Clicks.h"
+#include "frame/Main.h"
 
-Quest::Quest() : Window(u"Quest"_qs)
+using namespace Qt::Literals::StringLiterals;
+
+Quest::Quest() : Window(u"Quest"_s)
 {
     onClick(*this, u"EasyButton19", [this] { returnToMainMenu(*this); });
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The quest editor: its window and the handlers of its buttons.
 
-#include "Window.h"
+#include "platform/Window.h"
 
 class Quest : public Window {
     Q_OBJECT

@@ -1,19 +1,21 @@
 // Costs that must stay small: composing a wide statement, and appending to a text area that
 // already holds thousands of statements.
 
-#include "Actions.h"
 #include "Application.h"
-#include "EasyButton.h"
-#include "NPC.h"
-#include "StatementTable.h"
-#include "TextBox.h"
-#include "Window.h"
-#include "WindowRegistry.h"
+#include "creature/NPC.h"
+#include "frame/Actions.h"
+#include "frame/button/EasyButton.h"
+#include "platform/TextBox.h"
+#include "platform/Window.h"
+#include "platform/WindowRegistry.h"
+#include "sql/StatementTable.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QHash>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -21,18 +23,18 @@ constexpr int wideColumns = 131;
 
 class Bench : public Window {
 public:
-    Bench() : Window(u"Bench"_qs) {}
+    Bench() : Window(u"Bench"_s) {}
 };
 
 sql::StatementTable wideTable()
 {
-    sql::StatementTable table{u"creature_proto"_qs, sql::Separator::CommaBlank, sql::Joint::None, {}};
+    sql::StatementTable table{u"creature_proto"_s, sql::Separator::CommaBlank, sql::Joint::None, {}};
     for (int i = 0; i < wideColumns; ++i) {
         const QString n = QString::number(i);
         if (i % 3 == 2)
-            table.columns.append(sql::Column::constant(u"k"_qs + n, u"0"_qs));
+            table.columns.append(sql::Column::constant(u"k"_s + n, u"0"_s));
         else
-            table.columns.append(sql::Column::control(u"col"_qs + n, u"Control"_qs + n));
+            table.columns.append(sql::Column::control(u"col"_s + n, u"Control"_s + n));
     }
     return table;
 }
@@ -41,8 +43,8 @@ QHash<QString, QString> wideTexts()
 {
     QHash<QString, QString> texts;
     for (int i = 0; i < wideColumns; ++i)
-        texts.insert(u"Control"_qs + QString::number(i),
-                     i % 7 == 0 ? u"O'Neil\\N"_qs : QString::number(i * 37));
+        texts.insert(u"Control"_s + QString::number(i),
+                     i % 7 == 0 ? u"O'Neil\\N"_s : QString::number(i * 37));
     return texts;
 }
 
@@ -97,7 +99,7 @@ void BM_CreatureAdd(benchmark::State& state)
 {
     application::prepare();
     NPC& editor = WindowRegistry::instance().show<NPC>();
-    editor.textBox(u"NPCID").setText(u"1"_qs);
+    editor.textBox(u"NPCID").setText(u"1"_s);
     editor.add();
     const QString one = editor.textBox(u"Text1").text();
     editor.textBox(u"Text1").setText(one.repeated(state.range(0)));

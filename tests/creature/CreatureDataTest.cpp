@@ -1,8 +1,8 @@
 // The creature editor's reference texts as compiled in: the code lists of the coded fields, the
 // faction list and the equipment explanation. Checks what a slip in the data would break.
 
-#include "QtPrinters.h"
-#include "ResourceText.h"
+#include "support/QtPrinters.h"
+#include "support/ResourceText.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -14,6 +14,8 @@
 #include <ostream>
 #include <vector>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 // The whole file, after checking that it is UTF-8 and that every line, the last one too, ends in
@@ -21,7 +23,7 @@ namespace {
 // Bare decimal codes, one a line: no sign, no blanks, no leading zeros.
 std::vector<qint64> codeList(const QString& path)
 {
-    static const QRegularExpression bare(u"^[1-9][0-9]*$"_qs);
+    static const QRegularExpression bare(u"^[1-9][0-9]*$"_s);
     std::vector<qint64> codes;
     for (const QString& line : crLfLines(path)) {
         EXPECT_TRUE(bare.match(line).hasMatch()) << path.toStdString() << ": \"" << line.toStdString() << '"';
@@ -30,15 +32,15 @@ std::vector<qint64> codeList(const QString& path)
     return codes;
 }
 
-const QString levelsFile = u":/texts/creature/levels.txt"_qs;
-const QString modelsFile = u":/texts/creature/models.txt"_qs;
-const QString animationsFile = u":/texts/creature/animations.txt"_qs;
-const QString slotsFile = u":/texts/creature/slots.txt"_qs;
-const QString rangedModelsFile = u":/texts/creature/ranged_models.txt"_qs;
-const QString rangedAnimationsFile = u":/texts/creature/ranged_animations.txt"_qs;
-const QString rangedSlotsFile = u":/texts/creature/ranged_slots.txt"_qs;
-const QString factionsFile = u":/texts/creature/factions.txt"_qs;
-const QString equipFile = u":/texts/creature/equip.txt"_qs;
+const QString levelsFile = u":/texts/creature/levels.txt"_s;
+const QString modelsFile = u":/texts/creature/models.txt"_s;
+const QString animationsFile = u":/texts/creature/animations.txt"_s;
+const QString slotsFile = u":/texts/creature/slots.txt"_s;
+const QString rangedModelsFile = u":/texts/creature/ranged_models.txt"_s;
+const QString rangedAnimationsFile = u":/texts/creature/ranged_animations.txt"_s;
+const QString rangedSlotsFile = u":/texts/creature/ranged_slots.txt"_s;
+const QString factionsFile = u":/texts/creature/factions.txt"_s;
+const QString equipFile = u":/texts/creature/equip.txt"_s;
 
 struct CodeListShape {
     const QString* file;
@@ -87,7 +89,7 @@ struct FactionRow {
 
 std::vector<FactionRow> factionRows(const QStringList& lines)
 {
-    static const QRegularExpression row(u"^([0-9]+)\t(.+)$"_qs);
+    static const QRegularExpression row(u"^([0-9]+)\t(.+)$"_s);
     std::vector<FactionRow> rows;
     for (qsizetype i = 2; i < lines.size(); ++i) {
         const QRegularExpressionMatch m = row.match(lines[i]);
@@ -97,7 +99,7 @@ std::vector<FactionRow> factionRows(const QStringList& lines)
             ADD_FAILURE() << "line " << i + 1 << " is neither a row nor the rest of a name: \""
                           << lines[i].toStdString() << '"';
         } else {
-            rows.back().name += u"\r\n"_qs + lines[i];
+            rows.back().name += u"\r\n"_s + lines[i];
             ++rows.back().lines;
         }
     }
@@ -108,8 +110,8 @@ TEST(FactionList, StartsWithItsHeadingAndRule)
 {
     const QStringList lines = crLfLines(factionsFile);
     ASSERT_GE(lines.size(), 2);
-    EXPECT_EQ(lines[0], u"Fac. ID\tName"_qs);
-    EXPECT_EQ(lines[1], u"---------       -------"_qs);
+    EXPECT_EQ(lines[0], u"Fac. ID\tName"_s);
+    EXPECT_EQ(lines[1], u"---------       -------"_s);
 }
 
 TEST(FactionList, HasSixHundredThreeRisingUniqueIdsFromOneTo2029)
@@ -175,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
 // "00000001 11111111 00001111 00000010" as a number; -1 for anything else.
 qint64 bitPattern(const QString& pattern)
 {
-    static const QRegularExpression shape(u"^[01]{8} [01]{8} [01]{8} [01]{8}$"_qs);
+    static const QRegularExpression shape(u"^[01]{8} [01]{8} [01]{8} [01]{8}$"_s);
     if (!shape.match(pattern).hasMatch())
         return -1;
     bool ok = false;
@@ -195,32 +197,32 @@ struct EquipRow {
     qint64 distance;
 };
 
-const QStringList weaponKinds = {u"Daggers and knives"_qs,
-                                 u"One-handed axes"_qs,
-                                 u"Two-handed axes"_qs,
-                                 u"One-handed swords"_qs,
-                                 u"Two-handed swords"_qs,
-                                 u"One-handed maces"_qs,
-                                 u"Two-handed maces"_qs,
-                                 u"Staves"_qs,
-                                 u"Shields"_qs,
-                                 u"Off-hand frills"_qs,
-                                 u"Guns"_qs,
-                                 u"Thrown weapons"_qs,
-                                 u"Crossbows"_qs,
-                                 u"Bows"_qs,
-                                 u"Engineering tools"_qs,
-                                 u"Fishing poles"_qs,
-                                 u"Fist weapons"_qs};
+const QStringList weaponKinds = {u"Daggers and knives"_s,
+                                 u"One-handed axes"_s,
+                                 u"Two-handed axes"_s,
+                                 u"One-handed swords"_s,
+                                 u"Two-handed swords"_s,
+                                 u"One-handed maces"_s,
+                                 u"Two-handed maces"_s,
+                                 u"Staves"_s,
+                                 u"Shields"_s,
+                                 u"Off-hand frills"_s,
+                                 u"Guns"_s,
+                                 u"Thrown weapons"_s,
+                                 u"Crossbows"_s,
+                                 u"Bows"_s,
+                                 u"Engineering tools"_s,
+                                 u"Fishing poles"_s,
+                                 u"Fist weapons"_s};
 
-const QString tableHeading = u"Values of equipinfo1-3 and their usage"_qs;
+const QString tableHeading = u"Values of equipinfo1-3 and their usage"_s;
 
 // The table's rows, each under the weapon kind whose group line stands above it; the table ends at
 // the first empty line.
 std::vector<EquipRow> equipRows(const QStringList& lines)
 {
     static const QRegularExpression row(u"^([01]{8} [01]{8} [01]{8} [01]{8})\t+([0-9]+)\t+([0-9]+)\t+([^\t]+)"
-                                        u"\t+([0-9]+)\t+([0-9]+)\t+([0-9]+)$"_qs);
+                                        u"\t+([0-9]+)\t+([0-9]+)\t+([0-9]+)$"_s);
     std::vector<EquipRow> rows;
     const qsizetype start = lines.indexOf(tableHeading);
     if (start < 0) {
@@ -264,16 +266,16 @@ TEST(EquipText, IsAboutNineThousandTwoHundredCharacters)
 TEST(EquipText, HasItsSectionsInOrder)
 {
     const QStringList lines = crLfLines(equipFile);
-    const QStringList headings = {u"EQUIPMENT COLUMNS OF THE CREATURE STATEMENT"_qs,
-                                  u"entry"_qs,
-                                  u"equipmodel1, equipmodel2, equipmodel3"_qs,
-                                  u"equipinfo1, equipinfo2, equipinfo3"_qs,
-                                  u"equipslot1, equipslot2, equipslot3"_qs,
-                                  u"Samples"_qs,
-                                  u"Some conclusions"_qs,
-                                  u"Legend"_qs,
+    const QStringList headings = {u"EQUIPMENT COLUMNS OF THE CREATURE STATEMENT"_s,
+                                  u"entry"_s,
+                                  u"equipmodel1, equipmodel2, equipmodel3"_s,
+                                  u"equipinfo1, equipinfo2, equipinfo3"_s,
+                                  u"equipslot1, equipslot2, equipslot3"_s,
+                                  u"Samples"_s,
+                                  u"Some conclusions"_s,
+                                  u"Legend"_s,
                                   tableHeading,
-                                  u"Client tables of attack animations"_qs};
+                                  u"Client tables of attack animations"_s};
     qsizetype previous = -1;
     for (const QString& heading : headings) {
         const qsizetype at = lines.indexOf(heading);
@@ -284,13 +286,13 @@ TEST(EquipText, HasItsSectionsInOrder)
         EXPECT_EQ(lines[at + 1], QString(heading.size(), mark)) << "rule under " << heading.toStdString();
         previous = at;
     }
-    EXPECT_TRUE(lines.contains(u"Occurrence = C(m+o+d)"_qs));
-    for (const QString& legend : {u"C(m)\t"_qs, u"C(o)\t"_qs, u"C(d)\t"_qs}) {
-        EXPECT_EQ(lines.filter(QRegularExpression(u"^"_qs + QRegularExpression::escape(legend))).size(), 1)
+    EXPECT_TRUE(lines.contains(u"Occurrence = C(m+o+d)"_s));
+    for (const QString& legend : {u"C(m)\t"_s, u"C(o)\t"_s, u"C(d)\t"_s}) {
+        EXPECT_EQ(lines.filter(QRegularExpression(u"^"_s + QRegularExpression::escape(legend))).size(), 1)
             << legend.toStdString();
     }
-    EXPECT_TRUE(lines.contains(u"AttackAnimTypes.dbc\t(attack animation types)"_qs));
-    EXPECT_TRUE(lines.contains(u"AttackAnimKits.dbc\t(attack animation kits)"_qs));
+    EXPECT_TRUE(lines.contains(u"AttackAnimTypes.dbc\t(attack animation types)"_s));
+    EXPECT_TRUE(lines.contains(u"AttackAnimKits.dbc\t(attack animation kits)"_s));
 }
 
 TEST(EquipText, TableHasItsColumnsAndWeaponKindsInOrder)
@@ -299,9 +301,8 @@ TEST(EquipText, TableHasItsColumnsAndWeaponKindsInOrder)
     const qsizetype at = lines.indexOf(tableHeading);
     ASSERT_GE(at, 0);
     ASSERT_LT(at + 3, lines.size());
-    const QStringList columns = {
-        u"Binary values"_qs, u"Occurrence"_qs, u"Column value"_qs, u"Additinal usage"_qs,
-        u"C(m)"_qs,          u"C(o)"_qs,       u"C(d)"_qs};
+    const QStringList columns = {u"Binary values"_s, u"Occurrence"_s, u"Column value"_s, u"Additinal usage"_s,
+                                 u"C(m)"_s,          u"C(o)"_s,       u"C(d)"_s};
     EXPECT_EQ(lines[at + 2].split(u'\t', Qt::SkipEmptyParts), columns);
     QStringList rules;
     for (const QString& column : columns)
@@ -322,12 +323,12 @@ TEST(EquipText, TellingRowsStandInTheirGroups)
     for (qint64 dagger : {13639426, 33492738, 218173186}) {
         const EquipRow* row = findRow(rows, dagger);
         ASSERT_NE(row, nullptr) << dagger;
-        EXPECT_EQ(row->kind, u"Daggers and knives"_qs) << dagger;
+        EXPECT_EQ(row->kind, u"Daggers and knives"_s) << dagger;
     }
     for (qint64 crossbow : {33493506, 436277762}) {
         const EquipRow* row = findRow(rows, crossbow);
         ASSERT_NE(row, nullptr) << crossbow;
-        EXPECT_EQ(row->kind, u"Crossbows"_qs) << crossbow;
+        EXPECT_EQ(row->kind, u"Crossbows"_s) << crossbow;
     }
     EXPECT_EQ(findRow(rows, 33493506)->occurrence, 140);
 }
@@ -363,8 +364,8 @@ TEST(EquipText, TableRowsAgreeWithThemselvesAndWithTheLists)
 TEST(EquipText, EveryPrintedBitPatternEqualsItsValue)
 {
     const QString text = crLfText(equipFile);
-    static const QRegularExpression anyPattern(u"[01]{8} [01]{8} [01]{8} [01]{8}"_qs);
-    static const QRegularExpression sample(u"([0-9]+) = ([01]{8} [01]{8} [01]{8} [01]{8})"_qs);
+    static const QRegularExpression anyPattern(u"[01]{8} [01]{8} [01]{8} [01]{8}"_s);
+    static const QRegularExpression sample(u"([0-9]+) = ([01]{8} [01]{8} [01]{8} [01]{8})"_s);
     qsizetype patterns = 0;
     for (auto it = anyPattern.globalMatch(text); it.hasNext(); it.next())
         ++patterns;

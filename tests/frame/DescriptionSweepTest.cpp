@@ -1,23 +1,25 @@
 // Walks every window description the program ships: each one reads, builds into a window, and
 // gives every button a picture strip.
 
-#include "EasyButton.h"
-#include "QtPrinters.h"
-#include "Window.h"
-#include "WindowDescription.h"
-#include "WindowTest.h"
+#include "frame/button/EasyButton.h"
+#include "platform/core/WindowDescription.h"
+#include "platform/Window.h"
+#include "support/QtPrinters.h"
+#include "support/WindowTest.h"
 
 #include <QDirIterator>
 
 #include <algorithm>
 #include <QFileInfo>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 QStringList shippedWindows()
 {
     QStringList names;
-    QDirIterator it(u":/windows"_qs, {u"*.json"_qs}, QDir::Files);
+    QDirIterator it(u":/windows"_s, {u"*.json"_s}, QDir::Files);
     while (it.hasNext())
         names.append(QFileInfo(it.next()).completeBaseName());
     names.sort();
@@ -47,11 +49,11 @@ constexpr ButtonKind buttonKinds[] = {
 // show references, and the general-help buttons.
 bool clicks(const QString& window, const ControlDescription& button)
 {
-    static const QStringList goWindows = {u"Equip"_qs,      u"Factions"_qs, u"Infos"_qs,     u"Damage"_qs,
-                                          u"View"_qs,       u"Vendor"_qs,   u"CreatureL"_qs, u"ItemLoot"_qs,
-                                          u"ObjectLoot"_qs, u"Trainer"_qs};
-    static const QStringList addWindows = {u"Vendor"_qs, u"CreatureL"_qs, u"ItemLoot"_qs, u"ObjectLoot"_qs,
-                                           u"Trainer"_qs};
+    static const QStringList goWindows = {u"Equip"_s,      u"Factions"_s, u"Infos"_s,     u"Damage"_s,
+                                          u"View"_s,       u"Vendor"_s,   u"CreatureL"_s, u"ItemLoot"_s,
+                                          u"ObjectLoot"_s, u"Trainer"_s};
+    static const QStringList addWindows = {u"Vendor"_s, u"CreatureL"_s, u"ItemLoot"_s, u"ObjectLoot"_s,
+                                           u"Trainer"_s};
     const QString strip = button.properties.read(u"picture").toString();
     const QString caption = button.properties.read(u"caption").toString();
     return strip == u"help.png" || (strip == u"go.png" && goWindows.contains(window)) ||
@@ -90,7 +92,7 @@ TEST_P(DescriptionSweepTest, BuildsWithAPictureForEveryButton)
         ASSERT_NE(kind, std::end(buttonKinds)) << where << " has no known strip";
         EXPECT_EQ(button.ForeColor(), kind->foreColor) << where;
         EXPECT_EQ(button.Font().pointSizeF(), kind->fontSize) << where;
-        EXPECT_EQ(button.Font().family(), u"Times New Roman"_qs) << where;
+        EXPECT_EQ(button.Font().family(), u"Times New Roman"_s) << where;
     }
 }
 

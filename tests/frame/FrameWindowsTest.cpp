@@ -2,19 +2,19 @@
 // the field-help and general-help windows.
 
 #include "Application.h"
-#include "Drive.h"
-#include "EasyButton.h"
-#include "HelpNPC.h"
-#include "Infos.h"
-#include "InfoTopics.h"
-#include "Main.h"
-#include "QtPrinters.h"
-#include "SharedPicture.h"
-#include "SimpleControls.h"
-#include "TextBox.h"
-#include "Wel.h"
-#include "WindowRegistry.h"
-#include "WindowTest.h"
+#include "frame/button/EasyButton.h"
+#include "frame/button/SharedPicture.h"
+#include "frame/HelpNPC.h"
+#include "frame/Infos.h"
+#include "frame/InfoTopics.h"
+#include "frame/Main.h"
+#include "frame/Wel.h"
+#include "platform/core/Drive.h"
+#include "platform/SimpleControls.h"
+#include "platform/TextBox.h"
+#include "platform/WindowRegistry.h"
+#include "support/QtPrinters.h"
+#include "support/WindowTest.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,6 +26,8 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -60,8 +62,8 @@ protected:
     QStringList outputFolders() const
     {
         QStringList found;
-        for (const QString& name : {u"VORNET"_qs, u"VORNET/ITEMS"_qs, u"VORNET/NPC-CREATURE"_qs,
-                                    u"VORNET/OBJECTS"_qs, u"VORNET/QUESTS"_qs}) {
+        for (const QString& name : {u"VORNET"_s, u"VORNET/ITEMS"_s, u"VORNET/NPC-CREATURE"_s,
+                                    u"VORNET/OBJECTS"_s, u"VORNET/QUESTS"_s}) {
             if (QFileInfo(onDrive(name)).isDir())
                 found.append(name);
         }
@@ -86,15 +88,15 @@ private:
     QTemporaryDir m_program;
 };
 
-const QStringList allFolders = {u"VORNET"_qs, u"VORNET/ITEMS"_qs, u"VORNET/NPC-CREATURE"_qs,
-                                u"VORNET/OBJECTS"_qs, u"VORNET/QUESTS"_qs};
+const QStringList allFolders = {u"VORNET"_s, u"VORNET/ITEMS"_s, u"VORNET/NPC-CREATURE"_s, u"VORNET/OBJECTS"_s,
+                                u"VORNET/QUESTS"_s};
 
 TEST_F(FrameTest, StartCopiesTheShapeControlReplacingAnEarlierCopy)
 {
-    put(programFile(u"OCX_DLL/IrregForm.ocx"_qs), QByteArray("shape\0control", 13));
-    put(onDrive(u"WINDOWS/system32/IrregForm.ocx"_qs), "an older and longer copy");
+    put(programFile(u"OCX_DLL/IrregForm.ocx"_s), QByteArray("shape\0control", 13));
+    put(onDrive(u"WINDOWS/system32/IrregForm.ocx"_s), "an older and longer copy");
     application::start();
-    EXPECT_EQ(read(onDrive(u"WINDOWS/system32/IrregForm.ocx"_qs)), QByteArray("shape\0control", 13));
+    EXPECT_EQ(read(onDrive(u"WINDOWS/system32/IrregForm.ocx"_s)), QByteArray("shape\0control", 13));
     EXPECT_TRUE(recorder.events.isEmpty());
     ASSERT_NE(registry.ifOpen<Wel>(), nullptr);
     EXPECT_TRUE(registry.ifOpen<Wel>()->isVisible());
@@ -111,10 +113,10 @@ TEST_F(FrameTest, StartDecodesOnlyWhatTheWelcomeWindowShowsAndEachStripOnce)
         return added.subtract(before);
     };
     application::start();
-    EXPECT_TRUE(decodedSince().subtract({u"go.png"_qs}).isEmpty());
+    EXPECT_TRUE(decodedSince().subtract({u"go.png"_s}).isEmpty());
     Main& menu = shown<Main>();
     EXPECT_TRUE(
-        decodedSince().subtract({u"go.png"_qs, u"plate_menu.png"_qs, u"close_ornament.png"_qs}).isEmpty());
+        decodedSince().subtract({u"go.png"_s, u"plate_menu.png"_s, u"close_ornament.png"_s}).isEmpty());
     // The four plates share one decoded picture.
     EXPECT_EQ(menu.control<EasyButton>(u"EasyButton1").Picture(),
               menu.control<EasyButton>(u"EasyButton4").Picture());
@@ -124,18 +126,18 @@ TEST_F(FrameTest, MissingShapeControlFileIsReportedAndTheWelcomeWindowOpens)
 {
     application::start();
     ASSERT_EQ(recorder.messages().size(), 1);
-    EXPECT_TRUE(recorder.messages().first().contains(u"No such file or directory"_qs))
+    EXPECT_TRUE(recorder.messages().first().contains(u"No such file or directory"_s))
         << recorder.messages().first().toStdString();
     EXPECT_TRUE(registry.ifOpen<Wel>()->isVisible());
 }
 
 TEST_F(FrameTest, UnwritableSystemFolderIsReportedAndTheWelcomeWindowOpens)
 {
-    put(programFile(u"OCX_DLL/IrregForm.ocx"_qs), "x");
-    put(onDrive(u"WINDOWS"_qs), "a file where the system folder should be");
+    put(programFile(u"OCX_DLL/IrregForm.ocx"_s), "x");
+    put(onDrive(u"WINDOWS"_s), "a file where the system folder should be");
     application::start();
     ASSERT_EQ(recorder.messages().size(), 1);
-    EXPECT_TRUE(recorder.messages().first().contains(u"Not a directory"_qs))
+    EXPECT_TRUE(recorder.messages().first().contains(u"Not a directory"_s))
         << recorder.messages().first().toStdString();
     EXPECT_TRUE(registry.ifOpen<Wel>()->isVisible());
 }
@@ -145,7 +147,7 @@ TEST_F(FrameTest, TheBuildPutsTheShapeControlFileBesideTheProgram)
     drive::setProgramFolder(QStringLiteral(VORNET_PROGRAM_FOLDER));
     application::start();
     EXPECT_TRUE(recorder.events.isEmpty()) << recorder.events.join(u'\n').toStdString();
-    EXPECT_TRUE(QFileInfo(onDrive(u"WINDOWS/system32/IrregForm.ocx"_qs)).size() > 0);
+    EXPECT_TRUE(QFileInfo(onDrive(u"WINDOWS/system32/IrregForm.ocx"_s)).size() > 0);
 }
 
 TEST_F(FrameTest, GoClosesTheWelcomeWindowAndOpensTheMainMenu)
@@ -170,16 +172,16 @@ TEST_F(FrameTest, MainMenuLeavesPresentFoldersAndTheirFilesAlone)
 {
     for (const QString& f : allFolders)
         ASSERT_TRUE(QDir().mkpath(onDrive(f)));
-    put(onDrive(u"VORNET/ITEMS/ITEMS-Sword.SQL"_qs), "kept");
+    put(onDrive(u"VORNET/ITEMS/ITEMS-Sword.SQL"_s), "kept");
     shown<Main>();
     EXPECT_EQ(outputFolders(), allFolders);
-    EXPECT_EQ(read(onDrive(u"VORNET/ITEMS/ITEMS-Sword.SQL"_qs)), QByteArray("kept"));
+    EXPECT_EQ(read(onDrive(u"VORNET/ITEMS/ITEMS-Sword.SQL"_s)), QByteArray("kept"));
     EXPECT_TRUE(recorder.events.isEmpty());
 }
 
 TEST_F(FrameTest, MainMenuOpensInSilenceWhenNoFolderCanBeMade)
 {
-    put(onDrive(u"VORNET"_qs), "a file where the root should be");
+    put(onDrive(u"VORNET"_s), "a file where the root should be");
     Main& menu = shown<Main>();
     EXPECT_TRUE(outputFolders().isEmpty());
     EXPECT_TRUE(recorder.events.isEmpty());
@@ -206,7 +208,7 @@ TEST_P(EditorButtonTest, OpensItsEditorAndTheBackButtonReturnsToAFreshMainMenu)
     settle();
 
     // The next visit of the main menu loads it again: a folder removed meanwhile comes back.
-    ASSERT_TRUE(QDir(onDrive(u"VORNET/QUESTS"_qs)).removeRecursively());
+    ASSERT_TRUE(QDir(onDrive(u"VORNET/QUESTS"_s)).removeRecursively());
     presentForInput(editor);
     click(editor, QStringView(c.back));
     settle();
@@ -225,10 +227,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FrameTest, MainMenuShowsAnEditorCreatedUnseenWithWhatWasWrittenIntoIt)
 {
-    Window& unseen = registry.window(u"NPC"_qs);
+    Window& unseen = registry.window(u"NPC"_s);
     unseen.setProperty("marker", 42);
     click(shown<Main>(), u"EasyButton1");
-    EXPECT_EQ(&registry.window(u"NPC"_qs), &unseen);
+    EXPECT_EQ(&registry.window(u"NPC"_s), &unseen);
     EXPECT_TRUE(unseen.isVisible());
 }
 
@@ -246,7 +248,7 @@ TEST_F(FrameTest, QuitEndsTheProgramWithEveryWindow)
 TEST_F(FrameTest, QuitButtonSaysQuitAndIsAPictureOnly)
 {
     EasyButton& quit = shown<Main>().control<EasyButton>(u"EasyButton5");
-    EXPECT_EQ(quit.toolTip(), u"QUIT"_qs);
+    EXPECT_EQ(quit.toolTip(), u"QUIT"_s);
     EXPECT_EQ(quit.Caption(), QString());
 }
 
@@ -258,7 +260,7 @@ protected:
     {
         QStringList shown;
         for (int n = 1; n <= kInfoTopicCount; ++n) {
-            if (infos.textBox(u"Text"_qs + QString::number(n)).isVisible())
+            if (infos.textBox(u"Text"_s + QString::number(n)).isVisible())
                 shown.append(QString::number(n));
         }
         return shown;
@@ -279,7 +281,7 @@ TEST_P(FieldHelpTest, ShowsExactlyItsTopicAtItsLayout)
     EXPECT_TRUE(infos->isVisible());
     EXPECT_EQ(visibleTopics(*infos), QStringList{QString::number(topic)});
     const InfoTopicLayout& layout = infoTopicLayout(topic);
-    const TextBox& box = infos->textBox(u"Text"_qs + QString::number(topic));
+    const TextBox& box = infos->textBox(u"Text"_s + QString::number(topic));
     EXPECT_EQ(QPoint(box.left(), box.top()), QPoint(90, 120));
     EXPECT_EQ(QSize(box.width(), box.height()), QSize(layout.boxWidth, layout.boxHeight));
     const EasyButton& go = infos->control<EasyButton>(u"EasyButton1");
@@ -316,7 +318,7 @@ TEST_P(FieldHelpTest, TheTopicReadsWholeInItsBox)
     showFieldHelp(topic);
     Infos& infos = *registry.ifOpen<Infos>();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&infos));
-    const TextBox& box = infos.textBox(u"Text"_qs + QString::number(topic));
+    const TextBox& box = infos.textBox(u"Text"_s + QString::number(topic));
     // Topics with a scroll bar may run longer than their box.
     if (!QList<int>{8, 10, 20, 23, 25, 26}.contains(topic)) {
         EXPECT_TRUE(readsWhole(box));
@@ -327,17 +329,17 @@ TEST_F(FieldHelpTest, AnotherTopicReplacesTheWholeWindow)
 {
     showFieldHelp(8);
     Infos* first = registry.ifOpen<Infos>();
-    QTest::keyClicks(first->textBox(u"Text8").multiLineEditor(), u"typed"_qs);
+    QTest::keyClicks(first->textBox(u"Text8").multiLineEditor(), u"typed"_s);
     showFieldHelp(3);
     Infos* second = registry.ifOpen<Infos>();
-    EXPECT_EQ(visibleTopics(*second), QStringList{u"3"_qs});
+    EXPECT_EQ(visibleTopics(*second), QStringList{u"3"_s});
     EXPECT_EQ(QPoint(second->control<EasyButton>(u"EasyButton1").left(),
                      second->control<EasyButton>(u"EasyButton1").top()),
               QPoint(2805, 3615));
     showFieldHelp(8);
     const QString text = registry.ifOpen<Infos>()->textBox(u"Text8").text();
-    EXPECT_FALSE(text.contains(u"typed"_qs));
-    EXPECT_TRUE(text.startsWith(u"Value\tFaction"_qs));
+    EXPECT_FALSE(text.contains(u"typed"_s));
+    EXPECT_TRUE(text.startsWith(u"Value\tFaction"_s));
 }
 
 TEST_F(FieldHelpTest, GoClosesTheFieldHelpWindow)
@@ -354,7 +356,7 @@ protected:
     static QStringList visiblePages(const HelpNPC& help)
     {
         QStringList shown;
-        for (const QString& page : {u"Text1"_qs, u"Text2"_qs, u"Text3"_qs, u"Text4"_qs}) {
+        for (const QString& page : {u"Text1"_s, u"Text2"_s, u"Text3"_s, u"Text4"_s}) {
             if (help.textBox(page).isVisible())
                 shown.append(page);
         }
@@ -376,7 +378,7 @@ TEST_P(GeneralHelpPageTest, ShowsTheEditorsPageAloneUnderItsTitle)
     showGeneralHelp(GetParam().page);
     ASSERT_NE(registry.ifOpen<HelpNPC>(), nullptr);
     EXPECT_TRUE(help().isVisible());
-    EXPECT_EQ(help().windowTitle(), u"HELP"_qs);
+    EXPECT_EQ(help().windowTitle(), u"HELP"_s);
     EXPECT_EQ(visiblePages(help()), QStringList{QString::fromUtf16(GetParam().box)});
     EXPECT_EQ(help().label(u"Label1").caption(), QString::fromUtf16(GetParam().title));
 }
@@ -392,27 +394,27 @@ TEST_F(GeneralHelpTest, AnOpenWindowKeepsItsTextsAndSwitchesToTheNewPage)
     showGeneralHelp(HelpPage::Items);
     QPlainTextEdit* page = help().textBox(u"Text2").multiLineEditor();
     page->moveCursor(QTextCursor::Start);
-    QTest::keyClicks(page, u"note "_qs);
+    QTest::keyClicks(page, u"note "_s);
     HelpNPC* before = &help();
     showGeneralHelp(HelpPage::Items);
     EXPECT_EQ(&help(), before);
-    EXPECT_TRUE(help().textBox(u"Text2").text().startsWith(u"note "_qs));
+    EXPECT_TRUE(help().textBox(u"Text2").text().startsWith(u"note "_s));
     showGeneralHelp(HelpPage::Creature);
-    EXPECT_EQ(visiblePages(help()), QStringList{u"Text1"_qs});
-    EXPECT_EQ(help().label(u"Label1").caption(), u"HELP (NPC-CREATURE)"_qs);
+    EXPECT_EQ(visiblePages(help()), QStringList{u"Text1"_s});
+    EXPECT_EQ(help().label(u"Label1").caption(), u"HELP (NPC-CREATURE)"_s);
 }
 
 TEST_F(GeneralHelpTest, GoAndTheCloseButtonBothCloseAndTypedTextIsLost)
 {
     for (const char16_t* closer : {u"EasyButton1", u"EasyButton3"}) {
         showGeneralHelp(HelpPage::Quest);
-        QTest::keyClicks(help().textBox(u"Text4").multiLineEditor(), u"typed"_qs);
+        QTest::keyClicks(help().textBox(u"Text4").multiLineEditor(), u"typed"_s);
         presentForInput(help());
         click(help(), QStringView(closer));
         EXPECT_EQ(registry.ifOpen<HelpNPC>(), nullptr) << QString::fromUtf16(closer).toStdString();
         settle();
         showGeneralHelp(HelpPage::Quest);
-        EXPECT_FALSE(help().textBox(u"Text4").text().contains(u"typed"_qs));
+        EXPECT_FALSE(help().textBox(u"Text4").text().contains(u"typed"_s));
         help().close();
     }
 }

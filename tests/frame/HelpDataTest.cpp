@@ -1,11 +1,11 @@
 // The help texts and the two help windows' descriptions as compiled in: what a slip in copying
 // them would break (line ends, trailing tabs and blanks, the codes of the long tables, the layout).
 
-#include "InfoTopics.h"
-#include "WindowDescription.h"
+#include "frame/InfoTopics.h"
+#include "platform/core/WindowDescription.h"
 
-#include "QtPrinters.h"
-#include "ResourceText.h"
+#include "support/QtPrinters.h"
+#include "support/ResourceText.h"
 
 #include <QFile>
 #include <QSet>
@@ -16,6 +16,8 @@
 #include <cstdlib>
 #include <ostream>
 #include <vector>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -29,7 +31,7 @@ QByteArray resource(const QString& path)
 
 QString topicPath(int topic)
 {
-    return u":/texts/infos/topic%1.txt"_qs.arg(topic, 2, 10, QLatin1Char('0'));
+    return u":/texts/infos/topic%1.txt"_s.arg(topic, 2, 10, QLatin1Char('0'));
 }
 
 std::vector<int> codes(const QStringList& rows)
@@ -173,22 +175,22 @@ TEST(HelpTopics, ZonesRiseWithoutRepeats)
 TEST(HelpTopics, FactionRowsHaveKnownGroupsAndSides)
 {
     const QSet<QString> groups = {
-        u"Steamwheedle Cartel"_qs, u"Alliance"_qs,       u"Horde"_qs,  u"Alliance Forces"_qs,
-        u"Horde Forces"_qs,        u"Shattrath City"_qs, u"Outland"_qs};
-    const QSet<QString> sides = {u"Alliance"_qs, u"Horde"_qs};
+        u"Steamwheedle Cartel"_s, u"Alliance"_s,       u"Horde"_s,  u"Alliance Forces"_s,
+        u"Horde Forces"_s,        u"Shattrath City"_s, u"Outland"_s};
+    const QSet<QString> sides = {u"Alliance"_s, u"Horde"_s};
     int neither = 0;
     const QStringList rows = crLfLines(topicPath(8)).mid(2);
     for (const QString& row : rows) {
         SCOPED_TRACE(row.toStdString());
         const QStringList cells = row.split(u'\t', Qt::SkipEmptyParts);
         ASSERT_GE(cells.size(), 2);
-        EXPECT_FALSE(row.contains(u"\t\t\t\t\t\t"_qs));
+        EXPECT_FALSE(row.contains(u"\t\t\t\t\t\t"_s));
         if (cells.size() == 2) {
             ++neither;
-            EXPECT_TRUE(row.endsWith(u"\t\t"_qs) && !row.endsWith(u"\t\t\t"_qs));
+            EXPECT_TRUE(row.endsWith(u"\t\t"_s) && !row.endsWith(u"\t\t\t"_s));
         } else if (cells.size() == 3 && row.endsWith(u'\t')) {
             EXPECT_TRUE(groups.contains(cells[2]));
-            EXPECT_FALSE(row.endsWith(u"\t\t"_qs));
+            EXPECT_FALSE(row.endsWith(u"\t\t"_s));
         } else if (cells.size() == 3) {
             EXPECT_TRUE(sides.contains(cells[2]));
         } else {
@@ -219,13 +221,13 @@ TEST(HelpTopics, LayoutPutsGoCentredBelowTheBoxInsideTheWindow)
 
 TEST(HelpWindows, InfosHoldsEveryTopicHiddenInItsBox)
 {
-    const WindowDescription infos = WindowDescription::load(u"Infos"_qs);
-    EXPECT_EQ(infos.caption, u"Informations"_qs);
+    const WindowDescription infos = WindowDescription::load(u"Infos"_s);
+    EXPECT_EQ(infos.caption, u"Informations"_s);
     EXPECT_EQ(infos.controls.size(), kInfoTopicCount + 1);
     const QSet<int> scrolled = {8, 10, 20, 23, 25, 26};
     for (int topic = 1; topic <= kInfoTopicCount; ++topic) {
         SCOPED_TRACE(topic);
-        const ControlDescription* box = infos.control(u"Text%1"_qs.arg(topic));
+        const ControlDescription* box = infos.control(u"Text%1"_s.arg(topic));
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->kind, ControlKind::TextBox);
         EXPECT_TRUE(box->multiLine);
@@ -235,7 +237,7 @@ TEST(HelpWindows, InfosHoldsEveryTopicHiddenInItsBox)
         EXPECT_EQ(box->top, kInfoTopicTop);
         EXPECT_EQ(box->width, infoTopicLayout(topic).boxWidth);
         EXPECT_EQ(box->height, infoTopicLayout(topic).boxHeight);
-        EXPECT_EQ(box->scrollBars, scrolled.contains(topic) ? u"vertical"_qs : u"none"_qs);
+        EXPECT_EQ(box->scrollBars, scrolled.contains(topic) ? u"vertical"_s : u"none"_s);
         EXPECT_EQ(box->text, QString::fromUtf8(resource(topicPath(topic))));
     }
     const ControlDescription* go = infos.control(u"EasyButton1");
@@ -264,29 +266,29 @@ class HelpPageTest : public ::testing::TestWithParam<HelpPage> {};
 TEST_P(HelpPageTest, FollowsTheFrame)
 {
     const HelpPage& p = GetParam();
-    const QStringList lines = crLfLines(u":/texts/help/"_qs + QString::fromUtf16(p.file));
+    const QStringList lines = crLfLines(u":/texts/help/"_s + QString::fromUtf16(p.file));
     ASSERT_EQ(lines.size(), p.lines);
-    EXPECT_EQ(lines.first(), QString(63, u' ') + u"STEP BY STEP"_qs);
+    EXPECT_EQ(lines.first(), QString(63, u' ') + u"STEP BY STEP"_s);
     EXPECT_EQ(lines[1], QString());
-    EXPECT_TRUE(lines[2].startsWith(u"1.Fill"_qs));
-    EXPECT_EQ(lines.last(), QString(67, u' ') + u"THAT\u2019S IT"_qs);
+    EXPECT_TRUE(lines[2].startsWith(u"1.Fill"_s));
+    EXPECT_EQ(lines.last(), QString(67, u' ') + u"THAT\u2019S IT"_s);
     for (int i = 1; i <= p.emptyBeforeLast; ++i)
         EXPECT_EQ(lines[p.lines - 1 - i], QString()) << "line " << p.lines - i;
     EXPECT_NE(lines[p.lines - 2 - p.emptyBeforeLast], QString());
     EXPECT_EQ(lines[p.pathIndex], QString::fromUtf16(p.path));
     for (int i = 3; i < p.lines - 1 - p.emptyBeforeLast; ++i) {
-        const bool continues = lines[i].startsWith(u"   "_qs);
+        const bool continues = lines[i].startsWith(u"   "_s);
         EXPECT_TRUE(continues || (lines[i].size() > 2 && lines[i][0].isDigit() && lines[i][1] == u'.'))
             << "line " << i + 1;
         EXPECT_EQ(lines[i - 1].endsWith(u' '), continues) << "line " << i;
-        EXPECT_FALSE(lines[i - 1].endsWith(u"  "_qs)) << "line " << i;
+        EXPECT_FALSE(lines[i - 1].endsWith(u"  "_s)) << "line " << i;
     }
 
-    const WindowDescription help = WindowDescription::load(u"HelpNPC"_qs);
+    const WindowDescription help = WindowDescription::load(u"HelpNPC"_s);
     const ControlDescription* box = help.control(QString::fromUtf16(p.box));
     ASSERT_NE(box, nullptr);
     EXPECT_FALSE(box->visible);
-    EXPECT_EQ(box->text, lines.join(u"\r\n"_qs) + u"\r\n"_qs);
+    EXPECT_EQ(box->text, lines.join(u"\r\n"_s) + u"\r\n"_s);
     const ControlDescription* first = help.control(u"Text1");
     ASSERT_NE(first, nullptr);
     EXPECT_EQ((std::vector<int>{box->left, box->top, box->width, box->height}),
@@ -302,12 +304,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(HelpWindows, HelpNpcStartsUnderTheCreatureTitle)
 {
-    const WindowDescription help = WindowDescription::load(u"HelpNPC"_qs);
-    EXPECT_EQ(help.caption, u"HELP"_qs);
+    const WindowDescription help = WindowDescription::load(u"HelpNPC"_s);
+    EXPECT_EQ(help.caption, u"HELP"_s);
     const ControlDescription* title = help.control(u"Label1");
     ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->text, u"HELP (NPC-CREATURE)"_qs);
-    EXPECT_EQ(title->alignment, u"center"_qs);
+    EXPECT_EQ(title->text, u"HELP (NPC-CREATURE)"_s);
+    EXPECT_EQ(title->alignment, u"center"_s);
     ASSERT_TRUE(title->font);
     EXPECT_TRUE(title->font->bold);
     EXPECT_EQ(title->foreColor, 0x00FFFFFFu);
@@ -329,14 +331,14 @@ class HelpPageTextTest : public ::testing::TestWithParam<PageCase> {};
 
 TEST_P(HelpPageTextTest, StandsCharacterForCharacter)
 {
-    QStringList lines = {QString(63, u' ') + u"STEP BY STEP"_qs, QString()};
+    QStringList lines = {QString(63, u' ') + u"STEP BY STEP"_s, QString()};
     for (const char16_t* step : GetParam().steps)
         lines.append(QString::fromUtf16(step));
     for (int i = 0; i < GetParam().emptyLinesAfterSteps; ++i)
         lines.append(QString());
-    lines.append(QString(67, u' ') + u"THAT\u2019S IT"_qs);
-    EXPECT_EQ(crLfText(u":/texts/help/"_qs + QString::fromUtf16(GetParam().file) + u".txt"_qs),
-              lines.join(u"\r\n"_qs) + u"\r\n"_qs);
+    lines.append(QString(67, u' ') + u"THAT\u2019S IT"_s);
+    EXPECT_EQ(crLfText(u":/texts/help/"_s + QString::fromUtf16(GetParam().file) + u".txt"_s),
+              lines.join(u"\r\n"_s) + u"\r\n"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(

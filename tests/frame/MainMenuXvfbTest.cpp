@@ -2,16 +2,18 @@
 // it shows through every pure-blue part of its picture.
 
 #include "Application.h"
-#include "Main.h"
-#include "QtPrinters.h"
-#include "WindowRegistry.h"
-#include "WindowTest.h"
+#include "frame/Main.h"
+#include "platform/WindowRegistry.h"
+#include "support/QtPrinters.h"
+#include "support/WindowTest.h"
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QScreen>
 #include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -26,7 +28,7 @@ protected:
 
 TEST_F(MainMenuXvfbTest, TheDesktopShowsThroughTheBlueParts)
 {
-    ASSERT_EQ(QGuiApplication::platformName(), u"xcb"_qs);
+    ASSERT_EQ(QGuiApplication::platformName(), u"xcb"_s);
     // A plain green "desktop" behind the menu.
     QWidget desktop;
     QPalette green;
@@ -42,7 +44,7 @@ TEST_F(MainMenuXvfbTest, TheDesktopShowsThroughTheBlueParts)
     WindowRegistry::present(menu);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
 
-    const QImage picture = QImage(u":/pictures/main.png"_qs).convertToFormat(QImage::Format_RGB32);
+    const QImage picture = QImage(u":/pictures/main.png"_s).convertToFormat(QImage::Format_RGB32);
     QImage shot;
     const auto blueShowsGreen = [&] {
         QCoreApplication::processEvents();
@@ -51,7 +53,7 @@ TEST_F(MainMenuXvfbTest, TheDesktopShowsThroughTheBlueParts)
         return shot.pixelColor(3, 3) == QColor(0, 160, 0);
     };
     EXPECT_TRUE(QTest::qWaitFor(blueShowsGreen, 5000));
-    shot.save(u"main-menu-xvfb.png"_qs);
+    shot.save(u"main-menu-xvfb.png"_s);
 
     int blue = 0, throughBlue = 0, art = 0, artShown = 0;
     for (int y = 0; y < shot.height(); y += 3) {

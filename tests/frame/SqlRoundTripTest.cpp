@@ -1,15 +1,17 @@
 // Composed statements, written to an output file, load into a real MariaDB server and read back
 // exactly as typed.
 
-#include "Actions.h"
-#include "MariaDb.h"
-#include "OutputFile.h"
-#include "QtPrinters.h"
-#include "SqlText.h"
-#include "VornetTest.h"
+#include "frame/Actions.h"
+#include "sql/OutputFile.h"
+#include "sql/SqlText.h"
+#include "support/MariaDb.h"
+#include "support/QtPrinters.h"
+#include "support/VornetTest.h"
 
 #include <QDir>
 #include <QFile>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -36,36 +38,36 @@ protected:
     // Writes the text as "CREATE FILE" does and loads the file into the server.
     QString writeAndLoad(const QString& text)
     {
-        EXPECT_TRUE(QDir().mkpath(onDrive(u"VORNET/OBJECTS"_qs)));
-        EXPECT_TRUE(actions::writeOutputFile(u"OBJECTS", u"Round trip"_qs, text));
-        QFile file(onDrive(u"VORNET/OBJECTS/OBJECTS-Round trip.SQL"_qs));
+        EXPECT_TRUE(QDir().mkpath(onDrive(u"VORNET/OBJECTS"_s)));
+        EXPECT_TRUE(actions::writeOutputFile(u"OBJECTS", u"Round trip"_s, text));
+        QFile file(onDrive(u"VORNET/OBJECTS/OBJECTS-Round trip.SQL"_s));
         if (!file.open(QIODevice::ReadOnly))
-            return u"no output file"_qs;
+            return u"no output file"_s;
         return db.run(file.readAll());
     }
 
-    MariaDb db{u"vornet_roundtrip"_qs};
+    MariaDb db{u"vornet_roundtrip"_s};
 };
 
-const QStringList typedValues = {u"O'Neil\\N"_qs,
-                                 u"first line\r\nsecond line"_qs,
-                                 u""_qs,
-                                 u"Ærøskøbing Straße Ж 名前 ☠"_qs,
-                                 u"'\\''\\\\ \" ` ; --"_qs,
-                                 u"  padded  "_qs,
-                                 u"\t tab"_qs};
+const QStringList typedValues = {u"O'Neil\\N"_s,
+                                 u"first line\r\nsecond line"_s,
+                                 u""_s,
+                                 u"Ærøskøbing Straße Ж 名前 ☠"_s,
+                                 u"'\\''\\\\ \" ` ; --"_s,
+                                 u"  padded  "_s,
+                                 u"\t tab"_s};
 
 TEST_F(SqlRoundTripTest, EveryTypedValueComesBackExactly)
 {
-    const QStringList columns = {u"entry"_qs, u"text"_qs};
-    ASSERT_EQ(db.createTable(u"loot"_qs, columns), QString());
+    const QStringList columns = {u"entry"_s, u"text"_s};
+    ASSERT_EQ(db.createTable(u"loot"_s, columns), QString());
     QString text;
     for (int i = 0; i < typedValues.size(); ++i)
-        text += compose(u"loot"_qs, columns, Separator::CommaBlank, Joint::Blank,
+        text += compose(u"loot"_s, columns, Separator::CommaBlank, Joint::Blank,
                         {QString::number(i), typedValues[i]});
     ASSERT_EQ(writeAndLoad(text), QString());
 
-    const QList<QStringList> rows = db.rows(u"loot"_qs, columns, u"CAST(`entry` AS UNSIGNED)"_qs);
+    const QList<QStringList> rows = db.rows(u"loot"_s, columns, u"CAST(`entry` AS UNSIGNED)"_s);
     ASSERT_EQ(rows.size(), typedValues.size());
     for (int i = 0; i < typedValues.size(); ++i)
         EXPECT_EQ(rows[i], (QStringList{QString::number(i), typedValues[i]}));
@@ -80,15 +82,15 @@ class StatementFormTest : public SqlRoundTripTest, public ::testing::WithParamIn
 
 TEST_P(StatementFormTest, BothSeparatorsAndBothJointsParse)
 {
-    const QStringList columns = {u"entry"_qs, u"name"_qs, u"Type"_qs};
-    ASSERT_EQ(db.createTable(u"gameobject_names"_qs, columns), QString());
-    const QString text = compose(u"gameobject_names"_qs, columns, GetParam().separator, GetParam().joint,
-                                 {u"1"_qs, u"Chest"_qs, u"3"_qs}) +
-                         compose(u"gameobject_names"_qs, columns, GetParam().separator, GetParam().joint,
-                                 {u"2"_qs, u"Ogre's \\ Door"_qs, u""_qs});
+    const QStringList columns = {u"entry"_s, u"name"_s, u"Type"_s};
+    ASSERT_EQ(db.createTable(u"gameobject_names"_s, columns), QString());
+    const QString text = compose(u"gameobject_names"_s, columns, GetParam().separator, GetParam().joint,
+                                 {u"1"_s, u"Chest"_s, u"3"_s}) +
+                         compose(u"gameobject_names"_s, columns, GetParam().separator, GetParam().joint,
+                                 {u"2"_s, u"Ogre's \\ Door"_s, u""_s});
     ASSERT_EQ(writeAndLoad(text), QString());
-    EXPECT_EQ(db.rows(u"gameobject_names"_qs, columns, u"`entry`"_qs),
-              (QList<QStringList>{{u"1"_qs, u"Chest"_qs, u"3"_qs}, {u"2"_qs, u"Ogre's \\ Door"_qs, u""_qs}}));
+    EXPECT_EQ(db.rows(u"gameobject_names"_s, columns, u"`entry`"_s),
+              (QList<QStringList>{{u"1"_s, u"Chest"_s, u"3"_s}, {u"2"_s, u"Ogre's \\ Door"_s, u""_s}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, StatementFormTest,
@@ -99,15 +101,15 @@ INSTANTIATE_TEST_SUITE_P(Forms, StatementFormTest,
 
 TEST_F(SqlRoundTripTest, SplicedFragmentsLoadAsTheirValues)
 {
-    const QStringList columns = {u"entry"_qs, u"a"_qs, u"b"_qs, u"c"_qs};
-    ASSERT_EQ(db.createTable(u"frag"_qs, columns), QString());
-    const QString row = sql::valuesRow({sql::RowItem::value(u"9"_qs),
-                                        sql::RowItem::fragment(sql::valueFragment({u"it's"_qs, u"a\\b"_qs})),
-                                        sql::RowItem::value(u"end"_qs)});
+    const QStringList columns = {u"entry"_s, u"a"_s, u"b"_s, u"c"_s};
+    ASSERT_EQ(db.createTable(u"frag"_s, columns), QString());
+    const QString row = sql::valuesRow({sql::RowItem::value(u"9"_s),
+                                        sql::RowItem::fragment(sql::valueFragment({u"it's"_s, u"a\\b"_s})),
+                                        sql::RowItem::value(u"end"_s)});
     ASSERT_EQ(writeAndLoad(sql::statement(u"frag", columns, Separator::CommaBlank, Joint::None, row)),
               QString());
-    EXPECT_EQ(db.rows(u"frag"_qs, columns, u"`entry`"_qs),
-              (QList<QStringList>{{u"9"_qs, u"it's"_qs, u"a\\b"_qs, u"end"_qs}}));
+    EXPECT_EQ(db.rows(u"frag"_s, columns, u"`entry`"_s),
+              (QList<QStringList>{{u"9"_s, u"it's"_s, u"a\\b"_s, u"end"_s}}));
 }
 
 } // namespace

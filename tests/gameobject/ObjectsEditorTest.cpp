@@ -2,24 +2,26 @@
 // a user drives them.
 
 #include "Application.h"
-#include "ComboBox.h"
-#include "CreatureDialogs.h"
-#include "HelpNPC.h"
-#include "Infos.h"
-#include "Main.h"
-#include "MariaDb.h"
-#include "NPC.h"
-#include "Objects.h"
-#include "QtPrinters.h"
-#include "SimpleControls.h"
-#include "TextBox.h"
-#include "WindowRegistry.h"
-#include "WindowTest.h"
+#include "creature/CreatureDialogs.h"
+#include "creature/NPC.h"
+#include "frame/HelpNPC.h"
+#include "frame/Infos.h"
+#include "frame/Main.h"
+#include "gameobject/Objects.h"
+#include "platform/ComboBox.h"
+#include "platform/SimpleControls.h"
+#include "platform/TextBox.h"
+#include "platform/WindowRegistry.h"
+#include "support/MariaDb.h"
+#include "support/QtPrinters.h"
+#include "support/WindowTest.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -27,7 +29,7 @@ const QString columns =
     u"(`entry`,`Type`,`DisplayID`,`Name`,`spellfocus`,`sound1`,`sound2`,`sound3`,`sound4`,"
     "`sound5`,`sound6`,`sound7`,`sound8`,`sound9`,`unknown1`,`unknown2`,`unknown3`,`unknown4`,"
     "`unknown5`,`unknown6`,`unknown7`,`unknown8`,`unknown9`,`unknown10`,`unknown11`,"
-    "`unknown12`,`unknown13`,`unknown14`)"_qs;
+    "`unknown12`,`unknown13`,`unknown14`)"_s;
 
 class ObjectsTest : public WindowTest {
 protected:
@@ -66,14 +68,14 @@ protected:
 TEST_F(ObjectsTest, AddAppendsOneStatementOfTwentyEightValues)
 {
     Objects& o = editor();
-    type(o, u"ItemID", u"180000"_qs);
-    type(o, u"NameObj", u"Ogre's \\ Chest"_qs);
-    type(o, u"TypeObj", u"32"_qs);
-    type(o, u"Unk14", u"last"_qs);
+    type(o, u"ItemID", u"180000"_s);
+    type(o, u"NameObj", u"Ogre's \\ Chest"_s);
+    type(o, u"TypeObj", u"32"_s);
+    type(o, u"Unk14", u"last"_s);
     click(o, u"EasyButton15");
-    const QString statement = u"\r\n\r\nINSERT INTO `gameobject_names` "_qs + columns +
-                              u" VALUES\r\n('180000','32','0','Ogre''s \\\\ Chest','0'"_qs +
-                              u",'0'"_qs.repeated(22) + u",'last');"_qs;
+    const QString statement = u"\r\n\r\nINSERT INTO `gameobject_names` "_s + columns +
+                              u" VALUES\r\n('180000','32','0','Ogre''s \\\\ Chest','0'"_s +
+                              u",'0'"_s.repeated(22) + u",'last');"_s;
     EXPECT_EQ(sqlArea(), statement);
     click(o, u"EasyButton15");
     EXPECT_EQ(sqlArea(), statement + statement);
@@ -93,12 +95,12 @@ TEST_P(ObjectsKeyTest, OnlyTheExactZeroStopsAdd)
     type(o, u"ItemID", QString::fromUtf16(GetParam().id));
     click(o, u"EasyButton15");
     if (GetParam().passes) {
-        EXPECT_TRUE(sqlArea().contains(u"VALUES\r\n('"_qs + QString::fromUtf16(GetParam().id) + u"','0'"_qs));
+        EXPECT_TRUE(sqlArea().contains(u"VALUES\r\n('"_s + QString::fromUtf16(GetParam().id) + u"','0'"_s));
         EXPECT_TRUE(recorder.events.isEmpty());
     } else {
         EXPECT_EQ(sqlArea(), QString());
-        EXPECT_EQ(recorder.events, (QStringList{u"focus: Objects.ItemID"_qs,
-                                                u"message: You need to fill the field OBJECT ID."_qs}));
+        EXPECT_EQ(recorder.events, (QStringList{u"focus: Objects.ItemID"_s,
+                                                u"message: You need to fill the field OBJECT ID."_s}));
     }
 }
 
@@ -108,20 +110,20 @@ INSTANTIATE_TEST_SUITE_P(Ids, ObjectsKeyTest,
 
 TEST_F(ObjectsTest, CreateFileNeedsTextInTheAreaAndMovesNoFocus)
 {
-    ASSERT_TRUE(QDir().mkpath(onDrive(u"VORNET/OBJECTS"_qs)));
+    ASSERT_TRUE(QDir().mkpath(onDrive(u"VORNET/OBJECTS"_s)));
     Objects& o = editor();
     click(o, u"EasyButton17");
-    EXPECT_EQ(recorder.events, QStringList{u"message: You need to have text in the field VORNET."_qs});
-    EXPECT_TRUE(QDir(onDrive(u"VORNET/OBJECTS"_qs)).isEmpty());
+    EXPECT_EQ(recorder.events, QStringList{u"message: You need to have text in the field VORNET."_s});
+    EXPECT_TRUE(QDir(onDrive(u"VORNET/OBJECTS"_s)).isEmpty());
 }
 
 TEST_F(ObjectsTest, CreateFileWritesBlanksAndHandTypedText)
 {
-    ASSERT_TRUE(QDir().mkpath(onDrive(u"VORNET/OBJECTS"_qs)));
+    ASSERT_TRUE(QDir().mkpath(onDrive(u"VORNET/OBJECTS"_s)));
     Objects& o = editor();
-    type(o, u"Text1", u" \n"_qs);
+    type(o, u"Text1", u" \n"_s);
     click(o, u"EasyButton17");
-    QFile file(onDrive(u"VORNET/OBJECTS/OBJECTS-.SQL"_qs));
+    QFile file(onDrive(u"VORNET/OBJECTS/OBJECTS-.SQL"_s));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray(" \r\n\r\n"));
     EXPECT_TRUE(recorder.events.isEmpty());
@@ -139,35 +141,34 @@ class PresetTest : public ObjectsTest, public ::testing::WithParamInterface<Pres
 TEST_P(PresetTest, WritesExactlyItsFieldsAndCloses)
 {
     Objects& o = editor();
-    const QStringList fields = {u"ItemID"_qs, u"NameObj"_qs, u"DisplID"_qs, u"SpellF"_qs,
-                                u"Sond01"_qs, u"Sond02"_qs,  u"Sond03"_qs,  u"Sond04"_qs,
-                                u"Sond05"_qs, u"Sond09"_qs,  u"Unk01"_qs,   u"Unk14"_qs};
+    const QStringList fields = {u"ItemID"_s, u"NameObj"_s, u"DisplID"_s, u"SpellF"_s,
+                                u"Sond01"_s, u"Sond02"_s,  u"Sond03"_s,  u"Sond04"_s,
+                                u"Sond05"_s, u"Sond09"_s,  u"Unk01"_s,   u"Unk14"_s};
     for (const QString& f : fields)
-        type(o, f, u"x"_qs);
+        type(o, f, u"x"_s);
     click(sample(), QStringView(GetParam().button));
     EXPECT_EQ(registry.ifOpen<Sample>(), nullptr);
     QHash<QString, QString> expected;
     for (const QString& f : fields)
-        expected.insert(f, u"x"_qs);
+        expected.insert(f, u"x"_s);
     for (const auto& [field, text] : GetParam().written)
         expected.insert(field, text);
     for (const QString& f : fields)
         EXPECT_EQ(o.textBox(f).text(), expected.value(f)) << f.toStdString();
-    EXPECT_EQ(o.comboBox(u"TypeObj").text(), u"0"_qs);
+    EXPECT_EQ(o.comboBox(u"TypeObj").text(), u"0"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Presets, PresetTest,
-    ::testing::Values(PresetCase{u"EasyButton1", {{u"Sond02"_qs, u"196608"_qs}}},
-                      PresetCase{u"EasyButton2", {{u"Sond02"_qs, u"196608"_qs}}},
-                      PresetCase{u"EasyButton3", {{u"Sond01"_qs, u"93"_qs}}},
-                      PresetCase{
-                          u"EasyButton4",
-                          {{u"Sond01"_qs, u"2284"_qs}, {u"Sond03"_qs, u"1"_qs}, {u"SpellF"_qs, u"57"_qs}}},
-                      PresetCase{u"EasyButton5", {{u"Sond01"_qs, u"1"_qs}, {u"Sond05"_qs, u"10305"_qs}}},
-                      PresetCase{u"EasyButton6", {{u"Sond01"_qs, u"10"_qs}, {u"SpellF"_qs, u"4"_qs}}},
-                      PresetCase{u"EasyButton7", {{u"Sond01"_qs, u"1"_qs}, {u"SpellF"_qs, u"1"_qs}}},
-                      PresetCase{u"EasyButton8", {{u"Sond01"_qs, u"10"_qs}, {u"SpellF"_qs, u"1"_qs}}},
+    ::testing::Values(PresetCase{u"EasyButton1", {{u"Sond02"_s, u"196608"_s}}},
+                      PresetCase{u"EasyButton2", {{u"Sond02"_s, u"196608"_s}}},
+                      PresetCase{u"EasyButton3", {{u"Sond01"_s, u"93"_s}}},
+                      PresetCase{u"EasyButton4",
+                                 {{u"Sond01"_s, u"2284"_s}, {u"Sond03"_s, u"1"_s}, {u"SpellF"_s, u"57"_s}}},
+                      PresetCase{u"EasyButton5", {{u"Sond01"_s, u"1"_s}, {u"Sond05"_s, u"10305"_s}}},
+                      PresetCase{u"EasyButton6", {{u"Sond01"_s, u"10"_s}, {u"SpellF"_s, u"4"_s}}},
+                      PresetCase{u"EasyButton7", {{u"Sond01"_s, u"1"_s}, {u"SpellF"_s, u"1"_s}}},
+                      PresetCase{u"EasyButton8", {{u"Sond01"_s, u"10"_s}, {u"SpellF"_s, u"1"_s}}},
                       PresetCase{u"EasyButton9", {}}));
 
 TEST_F(ObjectsTest, ChestThenDoorKeepBothPresetsValues)
@@ -176,10 +177,10 @@ TEST_F(ObjectsTest, ChestThenDoorKeepBothPresetsValues)
     click(sample(), u"EasyButton4");
     settle();
     click(sample(), u"EasyButton1");
-    EXPECT_EQ(o.textBox(u"Sond01").text(), u"2284"_qs);
-    EXPECT_EQ(o.textBox(u"Sond02").text(), u"196608"_qs);
-    EXPECT_EQ(o.textBox(u"Sond03").text(), u"1"_qs);
-    EXPECT_EQ(o.textBox(u"SpellF").text(), u"57"_qs);
+    EXPECT_EQ(o.textBox(u"Sond01").text(), u"2284"_s);
+    EXPECT_EQ(o.textBox(u"Sond02").text(), u"196608"_s);
+    EXPECT_EQ(o.textBox(u"Sond03").text(), u"1"_s);
+    EXPECT_EQ(o.textBox(u"SpellF").text(), u"57"_s);
 }
 
 TEST_F(ObjectsTest, APresetWithTheEditorClosedWritesIntoAnUnseenEditor)
@@ -193,9 +194,9 @@ TEST_F(ObjectsTest, APresetWithTheEditorClosedWritesIntoAnUnseenEditor)
     Objects* unseen = registry.ifOpen<Objects>();
     ASSERT_NE(unseen, nullptr);
     EXPECT_FALSE(unseen->isVisible());
-    EXPECT_EQ(unseen->textBox(u"SpellF").text(), u"4"_qs);
-    EXPECT_EQ(unseen->textBox(u"Sond01").text(), u"10"_qs);
-    EXPECT_EQ(unseen->textBox(u"ItemID").text(), u"0"_qs);
+    EXPECT_EQ(unseen->textBox(u"SpellF").text(), u"4"_s);
+    EXPECT_EQ(unseen->textBox(u"Sond01").text(), u"10"_s);
+    EXPECT_EQ(unseen->textBox(u"ItemID").text(), u"0"_s);
     click(*registry.ifOpen<Main>(), u"EasyButton3");
     EXPECT_TRUE(unseen->isVisible());
 }
@@ -207,14 +208,14 @@ TEST_F(ObjectsTest, ObjectLootTakesTheObjectsIdLabelsAndTag)
     Objects& o = editor();
     click(o, u"EasyButton1");
     ObjectLoot& loot = objectLoot();
-    EXPECT_EQ(loot.label(u"Label8").caption(), u"OBJECT LOOT"_qs);
-    EXPECT_EQ(loot.label(u"Label1").caption(), u"OBJECT ID"_qs);
-    EXPECT_EQ(loot.textBox(u"NPCID").text(), u"0"_qs);
-    EXPECT_EQ(loot.textBox(u"Text1").text(), u"Objects"_qs);
-    type(loot, u"ItemEntry", u"5"_qs);
+    EXPECT_EQ(loot.label(u"Label8").caption(), u"OBJECT LOOT"_s);
+    EXPECT_EQ(loot.label(u"Label1").caption(), u"OBJECT ID"_s);
+    EXPECT_EQ(loot.textBox(u"NPCID").text(), u"0"_s);
+    EXPECT_EQ(loot.textBox(u"Text1").text(), u"Objects"_s);
+    type(loot, u"ItemEntry", u"5"_s);
     click(loot, u"EasyButton1");
     const QString rows = loot.textBox(u"Vornet").text();
-    EXPECT_TRUE(rows.contains(u"('5','0','0','0','0','1','1','0');"_qs));
+    EXPECT_TRUE(rows.contains(u"('5','0','0','0','0','1','1','0');"_s));
     click(loot, u"EasyButton2");
     EXPECT_EQ(sqlArea(), rows);
     EXPECT_EQ(registry.ifOpen<NPC>(), nullptr);
@@ -234,19 +235,19 @@ TEST_F(ObjectsTest, ADialogOpenFromTheCreatureSwitchesToTheObjectWithItsRows)
 {
     NPC& npc = registry.window<NPC>();
     presentForInput(npc);
-    type(npc, u"NPCID", u"12"_qs);
+    type(npc, u"NPCID", u"12"_s);
     click(npc, u"EasyButton10");
     ObjectLoot& loot = objectLoot();
-    type(loot, u"ItemEntry", u"1"_qs);
+    type(loot, u"ItemEntry", u"1"_s);
     click(loot, u"EasyButton1");
     const QString creatureRow = loot.textBox(u"Vornet").text();
 
     Objects& o = editor();
-    type(o, u"ItemID", u"900"_qs);
+    type(o, u"ItemID", u"900"_s);
     click(o, u"EasyButton1");
     ASSERT_EQ(&objectLoot(), &loot);
-    EXPECT_EQ(loot.textBox(u"NPCID").text(), u"900"_qs);
-    EXPECT_EQ(loot.label(u"Label8").caption(), u"OBJECT LOOT"_qs);
+    EXPECT_EQ(loot.textBox(u"NPCID").text(), u"900"_s);
+    EXPECT_EQ(loot.label(u"Label8").caption(), u"OBJECT LOOT"_s);
     click(loot, u"EasyButton1");
     const QString rows = loot.textBox(u"Vornet").text();
     EXPECT_TRUE(rows.startsWith(creatureRow));
@@ -258,18 +259,18 @@ TEST_F(ObjectsTest, ADialogOpenFromTheCreatureSwitchesToTheObjectWithItsRows)
 TEST_F(ObjectsTest, ObjectDropOnADialogInObjectModeChangesOnlyTheId)
 {
     Objects& o = editor();
-    type(o, u"ItemID", u"900"_qs);
+    type(o, u"ItemID", u"900"_s);
     click(o, u"EasyButton1");
     NPC& npc = registry.window<NPC>();
     presentForInput(npc);
-    type(npc, u"NPCID", u"12"_qs);
+    type(npc, u"NPCID", u"12"_s);
     click(npc, u"EasyButton10");
     ObjectLoot& loot = objectLoot();
-    EXPECT_EQ(loot.textBox(u"NPCID").text(), u"12"_qs);
-    EXPECT_EQ(loot.label(u"Label8").caption(), u"OBJECT LOOT"_qs);
-    EXPECT_EQ(loot.label(u"Label1").caption(), u"OBJECT ID"_qs);
-    EXPECT_EQ(loot.textBox(u"Text1").text(), u"Objects"_qs);
-    type(loot, u"ItemEntry", u"3"_qs);
+    EXPECT_EQ(loot.textBox(u"NPCID").text(), u"12"_s);
+    EXPECT_EQ(loot.label(u"Label8").caption(), u"OBJECT LOOT"_s);
+    EXPECT_EQ(loot.label(u"Label1").caption(), u"OBJECT ID"_s);
+    EXPECT_EQ(loot.textBox(u"Text1").text(), u"Objects"_s);
+    type(loot, u"ItemEntry", u"3"_s);
     click(loot, u"EasyButton1");
     const QString rows = loot.textBox(u"Vornet").text();
     click(loot, u"EasyButton2");
@@ -290,31 +291,31 @@ TEST_F(ObjectsTest, FieldHelpAndGeneralHelpOpenTheirPages)
     HelpNPC* help = registry.ifOpen<HelpNPC>();
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->textBox(u"Text3").isVisible());
-    EXPECT_EQ(help->label(u"Label1").caption(), u"HELP (OBJECTS)"_qs);
+    EXPECT_EQ(help->label(u"Label1").caption(), u"HELP (OBJECTS)"_s);
 }
 
 TEST_F(ObjectsTest, GameObjectFileLoadsIntoTheDatabaseAndReadsBackEqual)
 {
-    MariaDb db(u"vornet_objects"_qs);
+    MariaDb db(u"vornet_objects"_s);
     ASSERT_EQ(db.problem(), QString());
     QStringList names = QString(columns).remove(u'(').remove(u')').remove(u'`').split(u',');
-    ASSERT_EQ(db.createTable(u"gameobject_names"_qs, names), QString());
-    ASSERT_EQ(db.createTable(u"objectloot"_qs,
-                             {u"index"_qs, u"entryid"_qs, u"itemid"_qs, u"percentchance"_qs,
-                              u"heroicpercentchance"_qs, u"mincount"_qs, u"maxcount"_qs, u"ffa_loot"_qs}),
+    ASSERT_EQ(db.createTable(u"gameobject_names"_s, names), QString());
+    ASSERT_EQ(db.createTable(u"objectloot"_s,
+                             {u"index"_s, u"entryid"_s, u"itemid"_s, u"percentchance"_s,
+                              u"heroicpercentchance"_s, u"mincount"_s, u"maxcount"_s, u"ffa_loot"_s}),
               QString());
-    ASSERT_TRUE(QDir().mkpath(onDrive(u"VORNET/OBJECTS"_qs)));
+    ASSERT_TRUE(QDir().mkpath(onDrive(u"VORNET/OBJECTS"_s)));
 
     Objects& o = editor();
-    const QString name = u"Coffre d'Ærø \\ \"grand\""_qs;
-    type(o, u"ItemID", u"180001"_qs);
+    const QString name = u"Coffre d'Ærø \\ \"grand\""_s;
+    type(o, u"ItemID", u"180001"_s);
     type(o, u"NameObj", name);
     click(sample(), u"EasyButton4");
     click(o, u"EasyButton15");
     click(o, u"EasyButton1");
     ObjectLoot& loot = objectLoot();
-    type(loot, u"ItemEntry", u"77"_qs);
-    type(loot, u"ItemID", u"2589"_qs);
+    type(loot, u"ItemEntry", u"77"_s);
+    type(loot, u"ItemID", u"2589"_s);
     click(loot, u"EasyButton1");
     click(loot, u"EasyButton2");
     // A line typed by hand into the SQL text area.
@@ -322,21 +323,21 @@ TEST_F(ObjectsTest, GameObjectFileLoadsIntoTheDatabaseAndReadsBackEqual)
     QPlainTextEdit* area = o.textBox(u"Text1").multiLineEditor();
     area->moveCursor(QTextCursor::End);
     QTest::keyClick(area, Qt::Key_Return);
-    QTest::keyClicks(area, u"UPDATE `gameobject_names` SET `unknown1`='hand' WHERE `entry`='180001';"_qs);
+    QTest::keyClicks(area, u"UPDATE `gameobject_names` SET `unknown1`='hand' WHERE `entry`='180001';"_s);
     click(o, u"EasyButton17");
     ASSERT_TRUE(recorder.events.isEmpty()) << recorder.events.join(u'\n').toStdString();
 
     QString fileName = name;
     fileName.replace(u'\\', u'_').replace(u'"', u'_');
-    QFile file(onDrive(u"VORNET/OBJECTS/OBJECTS-"_qs + fileName + u".SQL"_qs));
+    QFile file(onDrive(u"VORNET/OBJECTS/OBJECTS-"_s + fileName + u".SQL"_s));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
     ASSERT_EQ(db.run(file.readAll()), QString());
-    EXPECT_EQ(db.rows(u"gameobject_names"_qs,
-                      {u"entry"_qs, u"Name"_qs, u"sound1"_qs, u"sound3"_qs, u"spellfocus"_qs, u"unknown1"_qs},
-                      u"`entry`"_qs),
-              (QList<QStringList>{{u"180001"_qs, name, u"2284"_qs, u"1"_qs, u"57"_qs, u"hand"_qs}}));
-    EXPECT_EQ(db.rows(u"objectloot"_qs, {u"index"_qs, u"entryid"_qs, u"itemid"_qs}, u"`index`"_qs),
-              (QList<QStringList>{{u"77"_qs, u"180001"_qs, u"2589"_qs}}));
+    EXPECT_EQ(db.rows(u"gameobject_names"_s,
+                      {u"entry"_s, u"Name"_s, u"sound1"_s, u"sound3"_s, u"spellfocus"_s, u"unknown1"_s},
+                      u"`entry`"_s),
+              (QList<QStringList>{{u"180001"_s, name, u"2284"_s, u"1"_s, u"57"_s, u"hand"_s}}));
+    EXPECT_EQ(db.rows(u"objectloot"_s, {u"index"_s, u"entryid"_s, u"itemid"_s}, u"`index`"_s),
+              (QList<QStringList>{{u"77"_s, u"180001"_s, u"2589"_s}}));
 }
 
 } // namespace

@@ -1,11 +1,11 @@
-#include "ComboBox.h"
-#include "ProbeWindows.h"
-#include "QtPrinters.h"
-#include "SimpleControls.h"
-#include "TextBox.h"
-#include "Units.h"
-#include "VornetTest.h"
-#include "WindowRegistry.h"
+#include "platform/ComboBox.h"
+#include "platform/SimpleControls.h"
+#include "platform/TextBox.h"
+#include "platform/Units.h"
+#include "platform/WindowRegistry.h"
+#include "support/ProbeWindows.h"
+#include "support/QtPrinters.h"
+#include "support/VornetTest.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -14,6 +14,8 @@
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -25,48 +27,48 @@ protected:
 TEST_F(ControlsTest, MultiLineTextKeepsCrLfThroughSetAndRead)
 {
     TextBox& area = probe().textBox(u"Text1");
-    const QString text = u"\r\n\r\nfirst\r\nsecond\r\n"_qs;
+    const QString text = u"\r\n\r\nfirst\r\nsecond\r\n"_s;
     area.setText(text);
     EXPECT_EQ(area.text(), text);
     // The editor shows the lines as lines.
     EXPECT_EQ(area.multiLineEditor()->document()->blockCount(), 5);
-    EXPECT_EQ(area.multiLineEditor()->toPlainText(), u"\n\nfirst\nsecond\n"_qs);
+    EXPECT_EQ(area.multiLineEditor()->toPlainText(), u"\n\nfirst\nsecond\n"_s);
 }
 
 TEST_F(ControlsTest, LinesTheUserTypesEndInCrLf)
 {
     TextBox& area = probe().textBox(u"Text1");
-    area.setText(u"ab"_qs);
+    area.setText(u"ab"_s);
     QPlainTextEdit* editor = area.multiLineEditor();
     editor->setFocus();
     editor->moveCursor(QTextCursor::End);
     QTest::keyClick(editor, Qt::Key_Return);
-    QTest::keyClicks(editor, u"c\u00A0d"_qs);
+    QTest::keyClicks(editor, u"c\u00A0d"_s);
     QTest::keyClick(editor, Qt::Key_Return);
-    EXPECT_EQ(area.text(), u"ab\r\nc\u00A0d\r\n"_qs);
+    EXPECT_EQ(area.text(), u"ab\r\nc\u00A0d\r\n"_s);
     // An append after typing keeps both.
-    area.append(u"\r\nmore"_qs);
-    EXPECT_EQ(area.text(), u"ab\r\nc\u00A0d\r\n\r\nmore"_qs);
+    area.append(u"\r\nmore"_s);
+    EXPECT_EQ(area.text(), u"ab\r\nc\u00A0d\r\n\r\nmore"_s);
 }
 
 TEST_F(ControlsTest, AppendAddsToTheEndAndShowsIt)
 {
     TextBox& area = probe().textBox(u"Text1");
-    area.setText(u"one"_qs);
-    area.append(u"\r\ntwo"_qs);
+    area.setText(u"one"_s);
+    area.append(u"\r\ntwo"_s);
     area.append(QString());
-    area.append(u"\r\n"_qs);
-    EXPECT_EQ(area.text(), u"one\r\ntwo\r\n"_qs);
-    EXPECT_EQ(area.multiLineEditor()->toPlainText(), u"one\ntwo\n"_qs);
+    area.append(u"\r\n"_s);
+    EXPECT_EQ(area.text(), u"one\r\ntwo\r\n"_s);
+    EXPECT_EQ(area.multiLineEditor()->toPlainText(), u"one\ntwo\n"_s);
 }
 
 TEST_F(ControlsTest, SingleLineTextIsExact)
 {
     TextBox& id = probe().textBox(u"NPCID");
-    EXPECT_EQ(id.text(), u"0"_qs);
+    EXPECT_EQ(id.text(), u"0"_s);
     id.lineEditor()->selectAll();
-    QTest::keyClicks(id.lineEditor(), u" 0'\\"_qs);
-    EXPECT_EQ(id.text(), u" 0'\\"_qs);
+    QTest::keyClicks(id.lineEditor(), u" 0'\\"_s);
+    EXPECT_EQ(id.text(), u" 0'\\"_s);
     const QString longText(40000, u'x');
     id.setText(longText);
     EXPECT_EQ(id.text(), longText);
@@ -76,7 +78,7 @@ TEST_F(ControlsTest, HiddenBoxHoldsItsInitialText)
 {
     Probe& p = probe();
     EXPECT_FALSE(p.textBox(u"Text2").isVisible());
-    EXPECT_EQ(p.textBox(u"Text2").text(), u"NPC"_qs);
+    EXPECT_EQ(p.textBox(u"Text2").text(), u"NPC"_s);
     EXPECT_FALSE(p.textBox(u"Text2").widget()->isVisible());
 }
 
@@ -91,7 +93,7 @@ TEST_F(ControlsTest, ComboClickOnUserPickWithMouse)
     const QRect entry = view->visualRect(combo->model()->index(3, 0));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, entry.center());
     EXPECT_EQ(clicks.count(), 1);
-    EXPECT_EQ(type.text(), u"4 Bear"_qs);
+    EXPECT_EQ(type.text(), u"4 Bear"_s);
     EXPECT_EQ(type.listIndex(), 3);
 }
 
@@ -103,10 +105,10 @@ TEST_F(ControlsTest, ComboClickOnKeyboardPickAndOnCodeSelection)
     pick.comboWidget()->setFocus();
     QTest::keyClick(pick.comboWidget(), Qt::Key_Down);
     EXPECT_EQ(clicks.count(), 1);
-    EXPECT_EQ(pick.text(), u"1 YES"_qs);
+    EXPECT_EQ(pick.text(), u"1 YES"_s);
     pick.setListIndex(1);
     EXPECT_EQ(clicks.count(), 2);
-    EXPECT_EQ(pick.text(), u"0 NO"_qs);
+    EXPECT_EQ(pick.text(), u"0 NO"_s);
 }
 
 TEST_F(ControlsTest, TypingAndWritingTextRaiseNoClick)
@@ -115,12 +117,12 @@ TEST_F(ControlsTest, TypingAndWritingTextRaiseNoClick)
     QSignalSpy clicks(&type, &ComboBox::click);
     QLineEdit* edit = type.comboWidget()->lineEdit();
     edit->selectAll();
-    QTest::keyClicks(edit, u"4 bear"_qs);
+    QTest::keyClicks(edit, u"4 bear"_s);
     QTest::keyClick(edit, Qt::Key_Return);
-    type.setText(u"1 Beast"_qs);
+    type.setText(u"1 Beast"_s);
     EXPECT_EQ(clicks.count(), 0);
     EXPECT_EQ(type.listIndex(), -1);
-    EXPECT_EQ(type.text(), u"1 Beast"_qs);
+    EXPECT_EQ(type.text(), u"1 Beast"_s);
 }
 
 TEST_F(ControlsTest, TypedTextStaysExactlyAsTyped)
@@ -129,19 +131,19 @@ TEST_F(ControlsTest, TypedTextStaysExactlyAsTyped)
     QLineEdit* edit = type.comboWidget()->lineEdit();
     edit->selectAll();
     // An entry starts with "1": no completion may turn the typed "1" into "1 Beast".
-    QTest::keyClicks(edit, u"1"_qs);
+    QTest::keyClicks(edit, u"1"_s);
     QTest::keyClick(edit, Qt::Key_Return);
-    EXPECT_EQ(type.text(), u"1"_qs);
+    EXPECT_EQ(type.text(), u"1"_s);
     edit->selectAll();
-    QTest::keyClicks(edit, u"4 bear"_qs);
+    QTest::keyClicks(edit, u"4 bear"_s);
     QTest::keyClick(edit, Qt::Key_Return);
-    EXPECT_EQ(type.text(), u"4 bear"_qs);
+    EXPECT_EQ(type.text(), u"4 bear"_s);
 }
 
 TEST_F(ControlsTest, ComboStartsWithItsInitialText)
 {
     Probe& p = probe();
-    EXPECT_EQ(p.comboBox(u"TypeNPC").text(), u"0 None"_qs);
+    EXPECT_EQ(p.comboBox(u"TypeNPC").text(), u"0 None"_s);
     EXPECT_EQ(p.comboBox(u"TypeNPC").listCount(), 5);
     EXPECT_EQ(p.comboBox(u"Pick").text(), QString());
     EXPECT_EQ(p.comboBox(u"Pick").listIndex(), -1);
@@ -157,7 +159,7 @@ TEST_F(ControlsTest, CheckBoxValueFollowsTheUser)
     EXPECT_EQ(clicks.count(), 1);
     box.setValue(0);
     EXPECT_EQ(box.value(), 0);
-    EXPECT_EQ(box.caption(), u"Vendor"_qs);
+    EXPECT_EQ(box.caption(), u"Vendor"_s);
 }
 
 TEST_F(ControlsTest, PlacesControlsInTwips)
@@ -169,8 +171,8 @@ TEST_F(ControlsTest, PlacesControlsInTwips)
     id.move(1507, 30);
     EXPECT_EQ(id.left(), 1507);
     EXPECT_EQ(id.widget()->pos(), QPoint(100, 2));
-    EXPECT_EQ(p.label(u"Label1").caption(), u"NPC / CREATURE ID"_qs);
-    EXPECT_EQ(id.toolTip(), u"The creature's id"_qs);
+    EXPECT_EQ(p.label(u"Label1").caption(), u"NPC / CREATURE ID"_s);
+    EXPECT_EQ(id.toolTip(), u"The creature's id"_s);
 }
 
 TEST_F(ControlsTest, TwipsRoundToTheNearestPixel)

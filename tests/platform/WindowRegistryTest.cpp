@@ -1,11 +1,13 @@
-#include "WindowRegistry.h"
-#include "ProbeWindows.h"
-#include "QtPrinters.h"
-#include "TextBox.h"
-#include "VornetTest.h"
+#include "platform/WindowRegistry.h"
+#include "platform/TextBox.h"
+#include "support/ProbeWindows.h"
+#include "support/QtPrinters.h"
+#include "support/VornetTest.h"
 
 #include <QPointer>
 #include <QSignalSpy>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -22,29 +24,29 @@ TEST_F(WindowRegistryTest, TouchingAClosedWindowCreatesItUnseenAndLoadsItOnce)
     EXPECT_EQ(p.loads, 1);
     EXPECT_EQ(&registry.window<Probe>(), &p);
     EXPECT_EQ(p.loads, 1);
-    EXPECT_EQ(p.windowTitle(), u"Probe window"_qs);
+    EXPECT_EQ(p.windowTitle(), u"Probe window"_s);
 }
 
 TEST_F(WindowRegistryTest, ClosingDropsEverythingTheNextTouchStartsAfresh)
 {
     Probe& p = registry.show<Probe>();
-    p.textBox(u"NPCID").setText(u"42"_qs);
+    p.textBox(u"NPCID").setText(u"42"_s);
     QPointer<Probe> old(&p);
     p.close();
     EXPECT_EQ(registry.ifOpen<Probe>(), nullptr);
     settle();
     EXPECT_TRUE(old.isNull());
-    EXPECT_EQ(registry.window<Probe>().textBox(u"NPCID").text(), u"0"_qs);
+    EXPECT_EQ(registry.window<Probe>().textBox(u"NPCID").text(), u"0"_s);
 }
 
 TEST_F(WindowRegistryTest, ShowingAnOpenWindowBringsItForwardUnchanged)
 {
     Probe& p = registry.show<Probe>();
-    p.textBox(u"NPCID").setText(u"42"_qs);
+    p.textBox(u"NPCID").setText(u"42"_s);
     Probe& again = registry.show<Probe>();
     EXPECT_EQ(&again, &p);
     EXPECT_TRUE(again.isVisible());
-    EXPECT_EQ(again.textBox(u"NPCID").text(), u"42"_qs);
+    EXPECT_EQ(again.textBox(u"NPCID").text(), u"42"_s);
     EXPECT_EQ(again.loads, 1);
     // Modeless and without owner: both windows show side by side, each its own top level.
     Other& o = registry.show<Other>();

@@ -1,5 +1,5 @@
-#include "WindowShape.h"
-#include "QtPrinters.h"
+#include "platform/WindowShape.h"
+#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Records the messages and focus moves of the windows, in the order they happen.
 
-#include "MessageBox.h"
+#include "platform/MessageBox.h"
 
 #include <QStringList>
 

@@ -1,12 +1,12 @@
 #pragma once
 // Two small windows for exercising the platform layer and the shared actions.
 
-#include "Window.h"
+#include "platform/Window.h"
 
 class Probe : public Window {
     Q_OBJECT
 public:
-    Probe() : Window(u"Probe"_qs) {}
+    Probe() : Window(QStringLiteral("Probe")) {}
     void load() override { ++loads; }
     int loads = 0;
 };
@@ -14,5 +14,5 @@ public:
 class Other : public Window {
     Q_OBJECT
 public:
-    Other() : Window(u"Other"_qs) {}
+    Other() : Window(QStringLiteral("Other")) {}
 };

@@ -19,7 +19,7 @@ inline QString crLfText(const QString& path)
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString text = decoder(file.readAll());
     EXPECT_FALSE(decoder.hasError()) << path.toStdString() << " is not UTF-8";
-    EXPECT_TRUE(text.endsWith(u"\r\n"_qs)) << path.toStdString() << " does not end in CR LF";
+    EXPECT_TRUE(text.endsWith(QStringLiteral("\r\n"))) << path.toStdString() << " does not end in CR LF";
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i] == u'\r') {
             EXPECT_TRUE(i + 1 < text.size() && text[i + 1] == u'\n') << path.toStdString() << " CR at " << i;
@@ -36,5 +36,5 @@ inline QStringList crLfLines(const QString& path)
 {
     QString text = crLfText(path);
     text.chop(2);
-    return text.split(u"\r\n"_qs);
+    return text.split(QStringLiteral("\r\n"));
 }

@@ -1,6 +1,6 @@
-#include "VornetTest.h"
+#include "support/VornetTest.h"
 
-#include "WindowRegistry.h"
+#include "platform/WindowRegistry.h"
 
 #include <QCoreApplication>
 #include <QEvent>

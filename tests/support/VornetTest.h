@@ -2,7 +2,7 @@
 // Fixture for tests that use windows or files: drive C in a fresh temporary folder, no window
 // open, messages recorded instead of shown.
 
-#include "MessageRecorder.h"
+#include "support/MessageRecorder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
-#include "WindowTest.h"
+#include "support/WindowTest.h"
 
-#include "ComboBox.h"
-#include "EasyButton.h"
-#include "PictureStrip.h"
-#include "Pointer.h"
-#include "SimpleControls.h"
-#include "TextBox.h"
-#include "Window.h"
-#include "WindowRegistry.h"
+#include "frame/button/EasyButton.h"
+#include "frame/button/PictureStrip.h"
+#include "platform/ComboBox.h"
+#include "platform/Pointer.h"
+#include "platform/SimpleControls.h"
+#include "platform/TextBox.h"
+#include "platform/Window.h"
+#include "platform/WindowRegistry.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

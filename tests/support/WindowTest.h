@@ -3,8 +3,8 @@
 // click sounds recorded instead of played, and clicks made with real mouse events on a black
 // pixel of a button's shape.
 
-#include "Sound.h"
-#include "VornetTest.h"
+#include "platform/Sound.h"
+#include "support/VornetTest.h"
 
 #include <QList>
 #include <QPoint>

@@ -1,8 +1,10 @@
-#include "BagReader.h"
+#include "frame/button/BagReader.h"
 
-#include "WindowDescription.h"
+#include "platform/core/WindowDescription.h"
 
 #include <cmath>
+
+using namespace Qt::Literals::StringLiterals;
 
 BagReader::BagReader(const PropertyBag& bag, QString where) : m_bag(bag), m_where(std::move(where)) {}
 
@@ -10,7 +12,7 @@ void BagReader::allowOnly(const QStringList& keys) const
 {
     for (const QString& key : m_bag.keys()) {
         if (!keys.contains(key, Qt::CaseInsensitive))
-            fail(key, u"is not a property of a button"_qs);
+            fail(key, u"is not a property of a button"_s);
     }
 }
 
@@ -23,7 +25,7 @@ int BagReader::integer(QStringView key, int fallback) const
     const double number = v.toDouble(&ok);
     if (v.typeId() == QMetaType::QString || v.typeId() == QMetaType::Bool || !ok ||
         number != std::trunc(number))
-        fail(key, u"must be a whole number"_qs);
+        fail(key, u"must be a whole number"_s);
     return int(number);
 }
 
@@ -33,7 +35,7 @@ bool BagReader::boolean(QStringView key, bool fallback) const
     if (!v.isValid())
         return fallback;
     if (v.typeId() != QMetaType::Bool)
-        fail(key, u"must be true or false"_qs);
+        fail(key, u"must be true or false"_s);
     return v.toBool();
 }
 
@@ -43,7 +45,7 @@ QString BagReader::string(QStringView key, const QString& fallback) const
     if (!v.isValid())
         return fallback;
     if (v.typeId() != QMetaType::QString)
-        fail(key, u"must be a string"_qs);
+        fail(key, u"must be a string"_s);
     return v.toString();
 }
 
@@ -56,7 +58,7 @@ quint32 BagReader::color(QStringView key, quint32 fallback) const
         try {
             return parseOleColor(v.toString());
         } catch (const DescriptionError&) {
-            fail(key, u"is not an OLE colour"_qs);
+            fail(key, u"is not an OLE colour"_s);
         }
     }
     return quint32(integer(key, 0));
@@ -68,15 +70,15 @@ std::optional<QFont> BagReader::font(QStringView key) const
     if (!v.isValid())
         return std::nullopt;
     if (v.typeId() != QMetaType::QVariantMap)
-        fail(key, u"must be an object"_qs);
+        fail(key, u"must be an object"_s);
     const PropertyBag fields(v.toMap());
-    const BagReader r(fields, m_where + u" font"_qs);
-    r.allowOnly({u"name"_qs, u"size"_qs, u"bold"_qs, u"italic"_qs, u"underline"_qs});
+    const BagReader r(fields, m_where + u" font"_s);
+    r.allowOnly({u"name"_s, u"size"_s, u"bold"_s, u"italic"_s, u"underline"_s});
     const FontDescription defaults;
     QFont font(r.string(u"name", defaults.name));
     const QVariant size = fields.read(u"size");
     if (size.isValid() && (size.typeId() == QMetaType::QString || size.typeId() == QMetaType::Bool))
-        r.fail(u"size", u"must be a number"_qs);
+        r.fail(u"size", u"must be a number"_s);
     font.setPointSizeF(size.isValid() ? size.toDouble() : defaults.size);
     font.setBold(r.boolean(u"bold", defaults.bold));
     font.setItalic(r.boolean(u"italic", defaults.italic));
@@ -86,19 +88,19 @@ std::optional<QFont> BagReader::font(QStringView key) const
 
 void BagReader::fail(QStringView key, const QString& what) const
 {
-    throw DescriptionError(u"%1: property \"%2\" %3"_qs.arg(m_where, key.toString(), what));
+    throw DescriptionError(u"%1: property \"%2\" %3"_s.arg(m_where, key.toString(), what));
 }
 
 QString oleColorText(quint32 value)
 {
-    return u"&H%1&"_qs.arg(value, 8, 16, QChar(u'0')).toUpper();
+    return u"&H%1&"_s.arg(value, 8, 16, QChar(u'0')).toUpper();
 }
 
 QVariantMap fontValue(const QFont& font)
 {
-    return {{u"name"_qs, font.family()},
-            {u"size"_qs, font.pointSizeF()},
-            {u"bold"_qs, font.bold()},
-            {u"italic"_qs, font.italic()},
-            {u"underline"_qs, font.underline()}};
+    return {{u"name"_s, font.family()},
+            {u"size"_s, font.pointSizeF()},
+            {u"bold"_s, font.bold()},
+            {u"italic"_s, font.italic()},
+            {u"underline"_s, font.underline()}};
 }

@@ -2,7 +2,7 @@
 // Reads typed values from a button's property bag: a missing key gives the default, a value of
 // the wrong type or an unknown key fails and names it. Also gives the forms values are written in.
 
-#include "PropertyBag.h"
+#include "platform/core/PropertyBag.h"
 
 #include <QFont>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "ClickSound.h"
+#include "frame/button/ClickSound.h"
 
 QByteArray builtInClick()
 {

@@ -1,21 +1,23 @@
-#include "EasyButton.h"
+#include "frame/button/EasyButton.h"
 
-#include "BagReader.h"
-#include "ClickSound.h"
-#include "Drive.h"
-#include "EasyButtonWidget.h"
-#include "MessageBox.h"
-#include "Pointer.h"
-#include "Sound.h"
-#include "Units.h"
-#include "Window.h"
-#include "WindowDescription.h"
+#include "frame/button/BagReader.h"
+#include "frame/button/ClickSound.h"
+#include "frame/button/EasyButtonWidget.h"
+#include "platform/core/Drive.h"
+#include "platform/core/WindowDescription.h"
+#include "platform/MessageBox.h"
+#include "platform/Pointer.h"
+#include "platform/Sound.h"
+#include "platform/Units.h"
+#include "platform/Window.h"
 
 #include <QPainter>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -38,15 +40,15 @@ constexpr qint32 defaultAlign = 5;
 constexpr quint32 defaultBackColor = 0xE0E0E0;
 constexpr quint32 defaultForeColor = 0;
 constexpr qint32 defaultUseSound = 1;
-const QString defaultCaption = u"Command"_qs;
+const QString defaultCaption = u"Command"_s;
 
 constexpr qint16 leftButton = 1;
 constexpr qint16 customPointer = 99;
 
-const QStringList storedKeys = {u"align"_qs,        u"caption"_qs,   u"font"_qs,     u"backcolor"_qs,
-                                u"forecolor"_qs,    u"enabled"_qs,   u"picture"_qs,  u"mouseicon"_qs,
-                                u"mousepointer"_qs, u"accesskey"_qs, u"usesound"_qs, u"soundfilename"_qs,
-                                u"_extentx"_qs,     u"_extenty"_qs};
+const QStringList storedKeys = {u"align"_s,        u"caption"_s,   u"font"_s,     u"backcolor"_s,
+                                u"forecolor"_s,    u"enabled"_s,   u"picture"_s,  u"mouseicon"_s,
+                                u"mousepointer"_s, u"accesskey"_s, u"usesound"_s, u"soundfilename"_s,
+                                u"_extentx"_s,     u"_extenty"_s};
 
 // Only spaces count as blanks, as the caption and the sound file name are trimmed of spaces.
 bool isBlank(const QString& text)
@@ -77,7 +79,7 @@ PictureRef pictureOf(const BagReader& bag, QStringView key)
         return nullptr;
     PictureRef picture = SharedPicture::fromResource(name);
     if (!picture)
-        bag.fail(key, u"names no picture in :/buttons"_qs);
+        bag.fail(key, u"names no picture in :/buttons"_s);
     return picture;
 }
 
@@ -89,7 +91,7 @@ EasyButton::EasyButton(Window& window, const ControlDescription& description) : 
     m_widget->setBackColor(oleColor(m_BackColor));
     attach(m_widget, description);
     m_widget->noticeSize();
-    m_Timer1.setObjectName(u"Timer1"_qs);
+    m_Timer1.setObjectName(u"Timer1"_s);
     m_Timer1.setInterval(10);
     connect(&m_Timer1, &QTimer::timeout, this, &EasyButton::Timer1_Timer);
     try {
@@ -126,7 +128,7 @@ bool EasyButton::Enabled() const
 void EasyButton::setCaption(const QString& newCaption)
 {
     m_Caption = newCaption;
-    emit PropertyChanged(u"Caption"_qs);
+    emit PropertyChanged(u"Caption"_s);
     redrawCurrentLook();
 }
 
@@ -134,7 +136,7 @@ void EasyButton::setSoundFileName(const QString& newSound)
 {
     const bool blank = isBlank(newSound);
     if (!blank && !drive::fileExists(newSound)) {
-        MessageBox::show(u"File not found"_qs, MessageBox::Icon::Critical);
+        MessageBox::show(u"File not found"_s, MessageBox::Icon::Critical);
         m_UseSound = 0;
         m_SoundFileName.clear();
         return;
@@ -142,40 +144,40 @@ void EasyButton::setSoundFileName(const QString& newSound)
     if (blank) {
         m_UseSound = 0;
         m_SoundFileName.clear();
-        emit PropertyChanged(u"SoundFileName"_qs);
+        emit PropertyChanged(u"SoundFileName"_s);
         return;
     }
     m_SoundFileName = newSound;
     // A file that cannot be read leaves the image as it was.
     if (const std::optional<QByteArray> bytes = drive::readFile(newSound))
         m_SoundBytes = *bytes;
-    emit PropertyChanged(u"SoundFileName"_qs);
+    emit PropertyChanged(u"SoundFileName"_s);
 }
 
 void EasyButton::setUseSound(qint32 newData)
 {
     m_UseSound = newData;
-    emit PropertyChanged(u"UseSound"_qs);
+    emit PropertyChanged(u"UseSound"_s);
 }
 
 void EasyButton::setAccessKey(const QString& newKey)
 {
     m_widget->setAccessKeys(newKey);
-    emit PropertyChanged(u"AccessKey"_qs);
+    emit PropertyChanged(u"AccessKey"_s);
 }
 
 void EasyButton::setEnabled(bool newEnabled)
 {
     Control::setEnabled(newEnabled);
     redrawCurrentLook();
-    emit PropertyChanged(u"Enabled"_qs);
+    emit PropertyChanged(u"Enabled"_s);
 }
 
 void EasyButton::setAlign(qint32 newAlign)
 {
     m_Align = newAlign;
     redrawCurrentLook();
-    emit PropertyChanged(u"Align"_qs);
+    emit PropertyChanged(u"Align"_s);
 }
 
 void EasyButton::GetBytes()
@@ -187,7 +189,7 @@ void EasyButton::setBackColor(quint32 New_BackColor)
 {
     m_BackColor = New_BackColor;
     m_widget->setBackColor(oleColor(m_BackColor));
-    emit PropertyChanged(u"BackColor"_qs);
+    emit PropertyChanged(u"BackColor"_s);
     redrawCurrentLook();
 }
 
@@ -199,7 +201,7 @@ QFont EasyButton::Font() const
 void EasyButton::setFont(const QFont& New_Font)
 {
     m_widget->setFont(New_Font);
-    emit PropertyChanged(u"Font"_qs);
+    emit PropertyChanged(u"Font"_s);
     redrawCurrentLook();
 }
 
@@ -211,7 +213,7 @@ QString EasyButton::AccessKey() const
 void EasyButton::setForeColor(quint32 New_ForeColor)
 {
     m_ForeColor = New_ForeColor;
-    emit PropertyChanged(u"ForeColor"_qs);
+    emit PropertyChanged(u"ForeColor"_s);
     redrawCurrentLook();
 }
 
@@ -223,21 +225,21 @@ qint32 EasyButton::hwnd() const
 void EasyButton::setMouseIcon(PictureRef New_MouseIcon)
 {
     m_MouseIcon = std::move(New_MouseIcon);
-    emit PropertyChanged(u"MouseIcon"_qs);
+    emit PropertyChanged(u"MouseIcon"_s);
     applyMousePointer();
 }
 
 void EasyButton::setMousePointer(qint16 New_MousePointer)
 {
     m_MousePointer = New_MousePointer;
-    emit PropertyChanged(u"MousePointer"_qs);
+    emit PropertyChanged(u"MousePointer"_s);
     applyMousePointer();
 }
 
 void EasyButton::setPicture(PictureRef New_Picture)
 {
     m_Picture = std::move(New_Picture);
-    emit PropertyChanged(u"Picture"_qs);
+    emit PropertyChanged(u"Picture"_s);
     m_widget->clearMask();
     if (!m_Picture || m_Picture->isNull()) {
         m_HasPicture = false;
@@ -272,7 +274,7 @@ void EasyButton::UserControl_InitProperties()
 
 void EasyButton::UserControl_ReadProperties(const PropertyBag& PropBag)
 {
-    const BagReader bag(PropBag, u"window %1 button %2"_qs.arg(window().className(), name()));
+    const BagReader bag(PropBag, u"window %1 button %2"_s.arg(window().className(), name()));
     bag.allowOnly(storedKeys);
     // Every value is read before any is applied, so a bag with a fault changes nothing.
     const qint32 align = bag.integer(u"align", defaultAlign);

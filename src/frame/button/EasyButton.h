@@ -2,10 +2,10 @@
 // The button every window uses: a band of its picture strip under its caption, three looks that
 // follow the pointer, a click sound and Click; it keeps its properties in a property bag.
 
-#include "Control.h"
-#include "PictureStrip.h"
-#include "PropertyBag.h"
-#include "UserControlEvents.h"
+#include "frame/button/PictureStrip.h"
+#include "frame/button/UserControlEvents.h"
+#include "platform/Control.h"
+#include "platform/core/PropertyBag.h"
 
 #include <QByteArray>
 #include <QFont>

@@ -1,10 +1,12 @@
-#include "EasyButtonWidget.h"
+#include "frame/button/EasyButtonWidget.h"
 
-#include "UserControlEvents.h"
+#include "frame/button/UserControlEvents.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -124,7 +126,7 @@ void EasyButtonWidget::setAccessKeys(const QString& keys)
     m_shortcuts.clear();
     m_accessKeys = keys;
     for (QChar key : keys)
-        m_shortcuts.append(grabShortcut(QKeySequence::mnemonic(u"&"_qs + key)));
+        m_shortcuts.append(grabShortcut(QKeySequence::mnemonic(u"&"_s + key)));
 }
 
 bool EasyButtonWidget::event(QEvent* event)

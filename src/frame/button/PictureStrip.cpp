@@ -1,4 +1,4 @@
-#include "PictureStrip.h"
+#include "frame/button/PictureStrip.h"
 
 #include <QBitmap>
 

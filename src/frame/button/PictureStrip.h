@@ -2,7 +2,7 @@
 // A picture read as four bands stacked from the top: normal, hover and pressed looks, then the
 // shape mask. Band heights and offsets are the exact quarters rounded to whole pixels.
 
-#include "SharedPicture.h"
+#include "frame/button/SharedPicture.h"
 
 #include <QRect>
 #include <QRegion>

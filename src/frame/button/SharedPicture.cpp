@@ -1,6 +1,8 @@
-#include "SharedPicture.h"
+#include "frame/button/SharedPicture.h"
 
 #include <QHash>
+
+using namespace Qt::Literals::StringLiterals;
 
 SharedPicture::SharedPicture(QString name, const QImage& image)
     : m_name(std::move(name)), m_image(image.convertToFormat(QImage::Format_RGB32))
@@ -32,7 +34,7 @@ PictureRef SharedPicture::fromResource(const QString& name)
     QHash<QString, PictureRef>& decoded = decodedPictures();
     if (const auto found = decoded.constFind(name); found != decoded.constEnd())
         return *found;
-    const QImage image(u":/buttons/"_qs + name);
+    const QImage image(u":/buttons/"_s + name);
     if (image.isNull())
         return nullptr;
     auto picture = std::make_shared<const SharedPicture>(name, image);

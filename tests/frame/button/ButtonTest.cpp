@@ -1,9 +1,9 @@
-#include "ButtonTest.h"
+#include "frame/button/ButtonTest.h"
 
-#include "PictureStrip.h"
-#include "Pointer.h"
-#include "Units.h"
-#include "WindowRegistry.h"
+#include "frame/button/PictureStrip.h"
+#include "platform/Pointer.h"
+#include "platform/Units.h"
+#include "platform/WindowRegistry.h"
 
 #include <QTest>
 #include <QTimer>
@@ -13,6 +13,8 @@
 #include <array>
 #include <functional>
 #include <limits>
+
+using namespace Qt::Literals::StringLiterals;
 
 void ButtonTest::SetUp()
 {
@@ -84,7 +86,7 @@ void ButtonTest::clickInside(EasyButton& button)
 
 void ButtonTest::tick(EasyButton& button)
 {
-    auto* timer = button.findChild<QTimer*>(u"Timer1"_qs);
+    auto* timer = button.findChild<QTimer*>(u"Timer1"_s);
     ASSERT_NE(timer, nullptr);
     if (!timer->isActive())
         return;
@@ -94,7 +96,7 @@ void ButtonTest::tick(EasyButton& button)
 
 bool ButtonTest::polling(EasyButton& button)
 {
-    auto* timer = button.findChild<QTimer*>(u"Timer1"_qs);
+    auto* timer = button.findChild<QTimer*>(u"Timer1"_s);
     return timer && timer->isActive();
 }
 

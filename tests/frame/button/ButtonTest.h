@@ -2,10 +2,10 @@
 // Fixture for the button's tests: buttons registered, sounds recorded, the pointer placed by the
 // test; helpers move, press, run the poll once and tell which look a button shows.
 
-#include "ButtonWindows.h"
-#include "Sound.h"
-#include "VornetTest.h"
-#include "WindowTest.h"
+#include "frame/button/ButtonWindows.h"
+#include "platform/Sound.h"
+#include "support/VornetTest.h"
+#include "support/WindowTest.h"
 
 #include <QList>
 #include <QPointer>

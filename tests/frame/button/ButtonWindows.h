@@ -2,13 +2,13 @@
 // Windows for exercising the button: one with buttons of every kind, one that closes itself in
 // the click of its button, and one with a single "GO" button.
 
-#include "EasyButton.h"
-#include "Window.h"
+#include "frame/button/EasyButton.h"
+#include "platform/Window.h"
 
 class ButtonProbe : public Window {
     Q_OBJECT
 public:
-    ButtonProbe() : Window(u"ButtonProbe"_qs) {}
+    ButtonProbe() : Window(QStringLiteral("ButtonProbe")) {}
     EasyButton& button(QStringView name) const { return control<EasyButton>(name); }
 };
 
@@ -16,7 +16,7 @@ public:
 class ClosingProbe : public Window {
     Q_OBJECT
 public:
-    ClosingProbe() : Window(u"GoProbe"_qs) {}
+    ClosingProbe() : Window(QStringLiteral("GoProbe")) {}
     void load() override
     {
         connect(&control<EasyButton>(u"EasyButton1"), &EasyButton::Click, this, &QWidget::close);
@@ -26,6 +26,6 @@ public:
 class GoProbe : public Window {
     Q_OBJECT
 public:
-    GoProbe() : Window(u"GoProbe"_qs) {}
+    GoProbe() : Window(QStringLiteral("GoProbe")) {}
     EasyButton& button() const { return control<EasyButton>(u"EasyButton1"); }
 };

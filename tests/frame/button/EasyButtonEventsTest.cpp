@@ -1,11 +1,13 @@
-#include "ButtonTest.h"
-#include "ClickSound.h"
-#include "QtPrinters.h"
-#include "WindowRegistry.h"
+#include "frame/button/ButtonTest.h"
+#include "frame/button/ClickSound.h"
+#include "platform/WindowRegistry.h"
+#include "support/QtPrinters.h"
 
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -40,15 +42,14 @@ TEST_F(ButtonTest, AFastDoubleClickRaisesOneClickAndOneDblClick)
     ButtonProbe& window = probe();
     EasyButton& wide = window.button(u"Wide");
     QStringList events;
-    QObject::connect(&wide, &EasyButton::Click, &wide, [&] { events.append(u"Click"_qs); });
-    QObject::connect(&wide, &EasyButton::DblClick, &wide, [&] { events.append(u"DblClick"_qs); });
-    QObject::connect(&wide, &EasyButton::MouseDown, &wide, [&] { events.append(u"MouseDown"_qs); });
-    QObject::connect(&wide, &EasyButton::MouseUp, &wide, [&] { events.append(u"MouseUp"_qs); });
+    QObject::connect(&wide, &EasyButton::Click, &wide, [&] { events.append(u"Click"_s); });
+    QObject::connect(&wide, &EasyButton::DblClick, &wide, [&] { events.append(u"DblClick"_s); });
+    QObject::connect(&wide, &EasyButton::MouseDown, &wide, [&] { events.append(u"MouseDown"_s); });
+    QObject::connect(&wide, &EasyButton::MouseUp, &wide, [&] { events.append(u"MouseUp"_s); });
     const QPoint inside = shapePoint(wide);
     moveTo(wide, inside);
     QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, wide.widget()->mapTo(&window, inside));
-    EXPECT_EQ(events,
-              QStringList({u"MouseDown"_qs, u"MouseUp"_qs, u"Click"_qs, u"DblClick"_qs, u"MouseUp"_qs}));
+    EXPECT_EQ(events, QStringList({u"MouseDown"_s, u"MouseUp"_s, u"Click"_s, u"DblClick"_s, u"MouseUp"_s}));
     EXPECT_EQ(sounds.images.size(), 1);
 }
 

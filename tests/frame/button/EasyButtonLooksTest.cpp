@@ -1,10 +1,12 @@
-#include "ButtonTest.h"
-#include "PictureStrip.h"
-#include "QtPrinters.h"
-#include "Units.h"
+#include "frame/button/ButtonTest.h"
+#include "frame/button/PictureStrip.h"
+#include "platform/Units.h"
+#include "support/QtPrinters.h"
 
 #include <QSignalSpy>
 #include <QTimer>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -142,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ButtonTest, OnlyTheBlackDiscOfTheGoStripIsItsShape)
 {
-    const PictureRef go = SharedPicture::fromResource(u"go.png"_qs);
+    const PictureRef go = SharedPicture::fromResource(u"go.png"_s);
     ASSERT_TRUE(go);
     const PictureStrip strip(go);
     ASSERT_EQ(strip.bandHeight(), 42);
@@ -186,7 +188,7 @@ TEST_F(ButtonTest, EveryStripIsDecodedOnceForTheProgram)
     window.close();
     settle();
     EXPECT_EQ(probe().button(u"Wide").Picture().get(), plate);
-    EXPECT_EQ(SharedPicture::fromResource(u"plate_wide.png"_qs).get(), plate);
+    EXPECT_EQ(SharedPicture::fromResource(u"plate_wide.png"_s).get(), plate);
 }
 
 struct BandCase {
@@ -385,7 +387,7 @@ TEST_F(ButtonTest, APropertyChangeOverTheButtonRedrawsTheHoverLookWithTheNewValu
     tick(wide);
     ASSERT_EQ(shownLook(wide), Look::Hover);
     const QImage before = shownImage(wide);
-    wide.setCaption(u"SQL VIEW"_qs);
+    wide.setCaption(u"SQL VIEW"_s);
     EXPECT_EQ(shownLook(wide), Look::Hover);
     EXPECT_NE(shownImage(wide), before);
     const QImage renamed = shownImage(wide);

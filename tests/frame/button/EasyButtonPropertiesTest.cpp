@@ -1,6 +1,6 @@
-#include "ButtonTest.h"
-#include "ClickSound.h"
-#include "QtPrinters.h"
+#include "frame/button/ButtonTest.h"
+#include "frame/button/ClickSound.h"
+#include "support/QtPrinters.h"
 
 #include <gmock/gmock.h>
 
@@ -12,6 +12,8 @@
 
 #include <functional>
 #include <memory>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -44,22 +46,22 @@ TEST_F(PropertiesTest, EveryPropertySurvivesSavingAndLoadingInWriteOrder)
         "italic": false, "underline": true}, "forecolor": "&H80000012&", "mouseicon": "arrow.png",
         "mousepointer": 99, "enabled": false, "accesskey": "Q"})";
     EasyButton& button = buttonWith(stored);
-    EXPECT_EQ(button.Caption(), u"SQL VIEW"_qs);
+    EXPECT_EQ(button.Caption(), u"SQL VIEW"_s);
     EXPECT_EQ(button.UseSound(), 2);
     EXPECT_EQ(button.Align(), 3);
     EXPECT_EQ(button.BackColor(), 0xC0C0C0u);
     EXPECT_EQ(button.ForeColor(), 0x80000012u);
-    EXPECT_EQ(button.Font().family(), u"Times New Roman"_qs);
+    EXPECT_EQ(button.Font().family(), u"Times New Roman"_s);
     EXPECT_DOUBLE_EQ(button.Font().pointSizeF(), 9.75);
     EXPECT_FALSE(button.Enabled());
-    EXPECT_EQ(button.AccessKey(), u"Q"_qs);
+    EXPECT_EQ(button.AccessKey(), u"Q"_s);
     EXPECT_EQ(button.MousePointer(), 99);
 
     const PropertyBag saved = button.storedProperties();
     EXPECT_EQ(saved.keys(),
-              QStringList({u"_extentx"_qs, u"_extenty"_qs, u"caption"_qs, u"usesound"_qs, u"soundfilename"_qs,
-                           u"align"_qs, u"picture"_qs, u"backcolor"_qs, u"font"_qs, u"forecolor"_qs,
-                           u"mouseicon"_qs, u"mousepointer"_qs, u"enabled"_qs, u"accesskey"_qs}));
+              QStringList({u"_extentx"_s, u"_extenty"_s, u"caption"_s, u"usesound"_s, u"soundfilename"_s,
+                           u"align"_s, u"picture"_s, u"backcolor"_s, u"font"_s, u"forecolor"_s,
+                           u"mouseicon"_s, u"mousepointer"_s, u"enabled"_s, u"accesskey"_s}));
     EXPECT_EQ(asJson(saved), QJsonDocument::fromJson(stored).object());
     EXPECT_EQ(asJson(buttonWith(asText(saved)).storedProperties()), asJson(saved));
 }
@@ -67,7 +69,7 @@ TEST_F(PropertiesTest, EveryPropertySurvivesSavingAndLoadingInWriteOrder)
 TEST_F(PropertiesTest, AnEmptyBagGivesTheDefaultsAndSavesNothingOfItsOwn)
 {
     EasyButton& button = buttonWith("{}");
-    EXPECT_EQ(button.Caption(), u"Command"_qs);
+    EXPECT_EQ(button.Caption(), u"Command"_s);
     EXPECT_EQ(button.UseSound(), 1);
     EXPECT_EQ(button.Align(), 5);
     EXPECT_EQ(button.BackColor(), 0xE0E0E0u);
@@ -75,7 +77,7 @@ TEST_F(PropertiesTest, AnEmptyBagGivesTheDefaultsAndSavesNothingOfItsOwn)
     EXPECT_TRUE(button.Enabled());
     EXPECT_EQ(button.Picture(), nullptr);
     EXPECT_EQ(button.Font(), m_window->font());
-    EXPECT_EQ(button.storedProperties().keys(), QStringList({u"_extentx"_qs, u"_extenty"_qs}));
+    EXPECT_EQ(button.storedProperties().keys(), QStringList({u"_extentx"_s, u"_extenty"_s}));
     EXPECT_EQ(button.storedProperties().read(u"_extentx").toInt(), 2646);
     EXPECT_EQ(button.storedProperties().read(u"_extenty").toInt(), 1058);
 }
@@ -103,11 +105,11 @@ TEST_F(PropertiesTest, AButtonWithoutStoredPropertiesKeepsItsStartingValues)
 TEST_F(PropertiesTest, KeysMatchWithoutRegardToCaseAndAreWrittenInLowerCase)
 {
     EasyButton& button = buttonWith(R"({"CAPTION": "Hi", "UseSound": 0, "BackColor": 255})");
-    EXPECT_EQ(button.Caption(), u"Hi"_qs);
+    EXPECT_EQ(button.Caption(), u"Hi"_s);
     EXPECT_EQ(button.UseSound(), 0);
     EXPECT_EQ(button.BackColor(), 255u);
     EXPECT_EQ(button.storedProperties().keys(),
-              QStringList({u"_extentx"_qs, u"_extenty"_qs, u"caption"_qs, u"usesound"_qs, u"backcolor"_qs}));
+              QStringList({u"_extentx"_s, u"_extenty"_s, u"caption"_s, u"usesound"_s, u"backcolor"_s}));
 }
 
 struct FaultCase {
@@ -156,7 +158,7 @@ class LoadSoundTest : public PropertiesTest, public ::testing::WithParamInterfac
 TEST_P(LoadSoundTest, LoadingChoosesTheSoundImage)
 {
     const QByteArray fileBytes = "RIFF and whatever the file holds";
-    QFile file(onDrive(u"ding.wav"_qs));
+    QFile file(onDrive(u"ding.wav"_s));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(fileBytes);
     file.close();
@@ -196,8 +198,8 @@ TEST_F(PropertiesTest, AMissingSoundFileIsReportedAndSilencesTheButtonUnmarked)
 {
     EasyButton& button = buttonWith("{}");
     QSignalSpy changes(&button, &EasyButton::PropertyChanged);
-    button.setSoundFileName(u"C:\\SOUNDS\\none.wav"_qs);
-    EXPECT_EQ(recorder.events, QStringList{u"critical: File not found"_qs});
+    button.setSoundFileName(u"C:\\SOUNDS\\none.wav"_s);
+    EXPECT_EQ(recorder.events, QStringList{u"critical: File not found"_s});
     EXPECT_EQ(button.UseSound(), 0);
     EXPECT_EQ(button.SoundFileName(), QString());
     EXPECT_EQ(changes.count(), 0);
@@ -207,18 +209,18 @@ TEST_F(PropertiesTest, AMissingSoundFileIsReportedAndSilencesTheButtonUnmarked)
 
 TEST_F(PropertiesTest, AnExistingSoundFileIsReadWholeAndPlaysWithTheSoundChoiceKept)
 {
-    QFile file(onDrive(u"ding.wav"_qs));
+    QFile file(onDrive(u"ding.wav"_s));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("the file's bytes");
     file.close();
     EasyButton& button = buttonWith("{}");
     QSignalSpy changes(&button, &EasyButton::PropertyChanged);
-    button.setSoundFileName(u"C:\\ding.wav"_qs);
+    button.setSoundFileName(u"C:\\ding.wav"_s);
     EXPECT_TRUE(recorder.events.isEmpty());
-    EXPECT_EQ(button.SoundFileName(), u"C:\\ding.wav"_qs);
+    EXPECT_EQ(button.SoundFileName(), u"C:\\ding.wav"_s);
     EXPECT_EQ(button.UseSound(), 1);
     ASSERT_EQ(changes.count(), 1);
-    EXPECT_EQ(changes.at(0).at(0).toString(), u"SoundFileName"_qs);
+    EXPECT_EQ(changes.at(0).at(0).toString(), u"SoundFileName"_s);
     clickInside(button);
     EXPECT_EQ(sounds.images, QList<QByteArray>{"the file's bytes"});
 }
@@ -227,7 +229,7 @@ TEST_F(PropertiesTest, ABlankSoundFileNameSilencesTheButtonWithoutAMessage)
 {
     EasyButton& button = buttonWith("{}");
     QSignalSpy changes(&button, &EasyButton::PropertyChanged);
-    button.setSoundFileName(u"   "_qs);
+    button.setSoundFileName(u"   "_s);
     EXPECT_TRUE(recorder.events.isEmpty());
     EXPECT_EQ(button.UseSound(), 0);
     EXPECT_EQ(changes.count(), 1);
@@ -288,19 +290,18 @@ TEST_P(MarkTest, AWriteMarksItsPropertyChanged)
 INSTANTIATE_TEST_SUITE_P(
     Writes, MarkTest,
     ::testing::Values(
-        ChangeCase{"Caption", [](EasyButton& b) { b.setCaption(u"X"_qs); }},
+        ChangeCase{"Caption", [](EasyButton& b) { b.setCaption(u"X"_s); }},
         ChangeCase{"UseSound", [](EasyButton& b) { b.setUseSound(0); }},
-        ChangeCase{"AccessKey", [](EasyButton& b) { b.setAccessKey(u"K"_qs); }},
+        ChangeCase{"AccessKey", [](EasyButton& b) { b.setAccessKey(u"K"_s); }},
         ChangeCase{"Enabled", [](EasyButton& b) { b.setEnabled(false); }},
         ChangeCase{"Align", [](EasyButton& b) { b.setAlign(0); }},
         ChangeCase{"BackColor", [](EasyButton& b) { b.setBackColor(0xFF); }},
-        ChangeCase{"Font", [](EasyButton& b) { b.setFont(QFont(u"Times New Roman"_qs, 12)); }},
+        ChangeCase{"Font", [](EasyButton& b) { b.setFont(QFont(u"Times New Roman"_s, 12)); }},
         ChangeCase{"ForeColor", [](EasyButton& b) { b.setForeColor(0xFFFFFF); }},
         ChangeCase{"MouseIcon",
-                   [](EasyButton& b) { b.setMouseIcon(SharedPicture::fromResource(u"cross.png"_qs)); }},
+                   [](EasyButton& b) { b.setMouseIcon(SharedPicture::fromResource(u"cross.png"_s)); }},
         ChangeCase{"MousePointer", [](EasyButton& b) { b.setMousePointer(2); }},
-        ChangeCase{"Picture",
-                   [](EasyButton& b) { b.setPicture(SharedPicture::fromResource(u"go.png"_qs)); }}),
+        ChangeCase{"Picture", [](EasyButton& b) { b.setPicture(SharedPicture::fromResource(u"go.png"_s)); }}),
     [](const ::testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.property); });
 
 } // namespace

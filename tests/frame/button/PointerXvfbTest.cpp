@@ -1,13 +1,15 @@
 // The "GO" button on a real display with the real pointer, moved and pressed by xdotool.
 
-#include "ButtonTest.h"
-#include "Pointer.h"
-#include "WindowRegistry.h"
+#include "frame/button/ButtonTest.h"
+#include "platform/Pointer.h"
+#include "platform/WindowRegistry.h"
 
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -23,14 +25,14 @@ protected:
     static void xdotool(const QStringList& arguments)
     {
         QProcess process;
-        process.start(u"xdotool"_qs, arguments);
+        process.start(u"xdotool"_s, arguments);
         ASSERT_TRUE(process.waitForFinished(10000)) << process.errorString().toStdString();
         ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
     }
 
     static void pointerTo(const QPoint& screen)
     {
-        xdotool({u"mousemove"_qs, QString::number(screen.x()), QString::number(screen.y())});
+        xdotool({u"mousemove"_s, QString::number(screen.x()), QString::number(screen.y())});
     }
 };
 
@@ -47,7 +49,7 @@ TEST_F(RealPointerTest, TheGoButtonFollowsTheRealPointer)
     QPoint lastMove(-1, -1);
     QObject::connect(&go, &EasyButton::MouseMove, &go,
                      [&lastMove](qint16, qint16, float x, float y) { lastMove = QPoint(int(x), int(y)); });
-    auto* timer = go.findChild<QTimer*>(u"Timer1"_qs);
+    auto* timer = go.findChild<QTimer*>(u"Timer1"_s);
     ASSERT_NE(timer, nullptr);
     int ticks = 0;
     Look afterFirstTick = Look::Unknown;
@@ -69,11 +71,11 @@ TEST_F(RealPointerTest, TheGoButtonFollowsTheRealPointer)
     ASSERT_TRUE(QTest::qWaitFor([&] { return ticks >= 1; }));
     EXPECT_EQ(afterFirstTick, Look::Hover);
 
-    xdotool({u"mousedown"_qs, u"1"_qs});
+    xdotool({u"mousedown"_s, u"1"_s});
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownLook(go) == Look::Pressed; }));
     EXPECT_EQ(clicks.count(), 0);
 
-    xdotool({u"mouseup"_qs, u"1"_qs});
+    xdotool({u"mouseup"_s, u"1"_s});
     ASSERT_TRUE(QTest::qWaitFor([&] { return clicks.count() == 1; }));
     EXPECT_EQ(shownLook(go), Look::Hover);
 

@@ -1,8 +1,8 @@
-#include "Sound.h"
-#include "ButtonTest.h"
-#include "ClickSound.h"
-#include "QtPrinters.h"
-#include "WindowDescription.h"
+#include "platform/Sound.h"
+#include "frame/button/ButtonTest.h"
+#include "frame/button/ClickSound.h"
+#include "platform/core/WindowDescription.h"
+#include "support/QtPrinters.h"
 
 #include <gmock/gmock.h>
 
@@ -13,6 +13,8 @@
 #include <QMediaDevices>
 #include <QPointer>
 #include <QtEndian>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -165,7 +167,7 @@ TEST_F(OutputTest, TheDefaultDeviceMissingIsSilentAndUnreported)
 TEST_F(OutputTest, ASoundFromAFileOutlivesTheWindowClosedInItsClick)
 {
     const QByteArray fileBytes = toneA;
-    QFile file(onDrive(u"ding.wav"_qs));
+    QFile file(onDrive(u"ding.wav"_s));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(fileBytes);
     file.close();

@@ -1,6 +1,8 @@
-#include "OutputFile.h"
+#include "sql/OutputFile.h"
 
 #include <QStringList>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace output {
 
@@ -19,7 +21,7 @@ QString safeName(QStringView name)
 QString filePath(QStringView kindWord, QStringView name)
 {
     const QString kind = kindWord.toString();
-    return root.toString() + u'\\' + kind + u'\\' + kind + u'-' + safeName(name) + u".SQL"_qs;
+    return root.toString() + u'\\' + kind + u'\\' + kind + u'-' + safeName(name) + u".SQL"_s;
 }
 
 QByteArray fileContents(QStringView text)
@@ -32,7 +34,7 @@ QByteArray fileContents(QStringView text)
 QStringList folders()
 {
     const QString r = root.toString();
-    return {r, r + u"\\ITEMS"_qs, r + u"\\NPC-CREATURE"_qs, r + u"\\OBJECTS"_qs, r + u"\\QUESTS"_qs};
+    return {r, r + u"\\ITEMS"_s, r + u"\\NPC-CREATURE"_s, r + u"\\OBJECTS"_s, r + u"\\QUESTS"_s};
 }
 
 } // namespace output

@@ -1,4 +1,4 @@
-#include "PropertyBag.h"
+#include "platform/core/PropertyBag.h"
 
 PropertyBag::PropertyBag(const QVariantMap& values)
 {

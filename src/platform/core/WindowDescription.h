@@ -3,7 +3,7 @@
 // contents, read from a JSON resource. Sizes and positions are twips; colours OLE colours.
 // A key the reader does not know, or a value of the wrong type, is an error that names it.
 
-#include "PropertyBag.h"
+#include "platform/core/PropertyBag.h"
 
 #include <QByteArray>
 #include <QList>

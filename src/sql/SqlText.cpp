@@ -1,4 +1,4 @@
-#include "SqlText.h"
+#include "sql/SqlText.h"
 
 namespace sql {
 

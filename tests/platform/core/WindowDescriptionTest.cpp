@@ -1,8 +1,10 @@
-#include "WindowDescription.h"
+#include "platform/core/WindowDescription.h"
 
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -17,8 +19,8 @@ TEST(WindowDescription, ReadsWindowAndControls)
             {"kind": "ComboBox", "name": "TypeNPC", "style": "list", "list": ["0 None", "1 Beast"]},
             {"kind": "EasyButton", "name": "EasyButton1", "properties": {"Caption": "ADD", "usesound": 1}}
         ]})");
-    EXPECT_EQ(w.name, u"NPC"_qs);
-    EXPECT_EQ(w.caption, u"NPC / CREATURE"_qs);
+    EXPECT_EQ(w.name, u"NPC"_s);
+    EXPECT_EQ(w.caption, u"NPC / CREATURE"_s);
     EXPECT_EQ(w.width, 15000);
     EXPECT_EQ(w.backColor, 0x00C0FFFFu);
     EXPECT_TRUE(w.shaped);
@@ -26,15 +28,15 @@ TEST(WindowDescription, ReadsWindowAndControls)
     const ControlDescription* id = w.control(u"NPCID");
     ASSERT_NE(id, nullptr);
     EXPECT_EQ(id->kind, ControlKind::TextBox);
-    EXPECT_EQ(id->text, u"0"_qs);
+    EXPECT_EQ(id->text, u"0"_s);
     EXPECT_EQ(id->top, 20);
     EXPECT_EQ(id->tabIndex, 2);
     ASSERT_TRUE(id->font);
-    EXPECT_EQ(id->font->name, u"Times New Roman"_qs);
+    EXPECT_EQ(id->font->name, u"Times New Roman"_s);
     EXPECT_TRUE(id->font->bold);
-    EXPECT_EQ(w.control(u"TypeNPC")->list, (QStringList{u"0 None"_qs, u"1 Beast"_qs}));
-    EXPECT_EQ(w.control(u"TypeNPC")->style, u"list"_qs);
-    EXPECT_EQ(w.control(u"EasyButton1")->properties.read(u"CAPTION").toString(), u"ADD"_qs);
+    EXPECT_EQ(w.control(u"TypeNPC")->list, (QStringList{u"0 None"_s, u"1 Beast"_s}));
+    EXPECT_EQ(w.control(u"TypeNPC")->style, u"list"_s);
+    EXPECT_EQ(w.control(u"EasyButton1")->properties.read(u"CAPTION").toString(), u"ADD"_s);
     EXPECT_EQ(w.control(u"EasyButton1")->properties.read(u"UseSound").toInt(), 1);
     EXPECT_EQ(w.control(u"Nothing"), nullptr);
 }
@@ -77,19 +79,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(OleColorText, ReadsHexWithAndWithoutAmpersands)
 {
-    EXPECT_EQ(parseOleColor(u"&H8000000F&"_qs), 0x8000000Fu);
-    EXPECT_EQ(parseOleColor(u"&HFF0000"_qs), 0xFF0000u);
-    EXPECT_EQ(parseOleColor(u"255"_qs), 255u);
+    EXPECT_EQ(parseOleColor(u"&H8000000F&"_s), 0x8000000Fu);
+    EXPECT_EQ(parseOleColor(u"&HFF0000"_s), 0xFF0000u);
+    EXPECT_EQ(parseOleColor(u"255"_s), 255u);
 }
 
 TEST(PropertyBag, LeavesOutDefaultsAndMatchesKeysWithoutCase)
 {
     PropertyBag bag;
-    bag.write(u"Caption", u"GO"_qs, u""_qs);
+    bag.write(u"Caption", u"GO"_s, u""_s);
     bag.write(u"UseSound", 1, 1);
     bag.write(u"Align", 4, 0);
-    EXPECT_EQ(bag.keys(), (QStringList{u"caption"_qs, u"align"_qs}));
-    EXPECT_EQ(bag.read(u"CAPTION").toString(), u"GO"_qs);
+    EXPECT_EQ(bag.keys(), (QStringList{u"caption"_s, u"align"_s}));
+    EXPECT_EQ(bag.read(u"CAPTION").toString(), u"GO"_s);
     EXPECT_EQ(bag.read(u"usesound", 1).toInt(), 1);
     EXPECT_FALSE(bag.contains(u"usesound"));
 }

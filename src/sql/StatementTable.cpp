@@ -1,4 +1,4 @@
-#include "StatementTable.h"
+#include "sql/StatementTable.h"
 
 namespace sql {
 

@@ -1,4 +1,4 @@
-#include "Drive.h"
+#include "platform/core/Drive.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace drive {
 namespace {
@@ -29,11 +31,11 @@ QString windowsFolder()
 {
     const QString c = envFolder("VORNET_DRIVE_C");
     if (!c.isEmpty())
-        return c + u"/WINDOWS"_qs;
+        return c + u"/WINDOWS"_s;
     QString data = envFolder("XDG_DATA_HOME");
     if (data.isEmpty())
-        data = QDir::homePath() + u"/.local/share"_qs;
-    return data + u"/vornet/WINDOWS"_qs;
+        data = QDir::homePath() + u"/.local/share"_s;
+    return data + u"/vornet/WINDOWS"_s;
 }
 
 QString withSlashes(QStringView rest)
@@ -59,7 +61,7 @@ QString localPath(QStringView path)
                (path.size() == prefix.size() || path[prefix.size()] == u'\\');
     };
     if (under(system32)) {
-        const QString folder = windowsFolder() + u"/system32"_qs;
+        const QString folder = windowsFolder() + u"/system32"_s;
         QDir().mkpath(folder);
         return folder + withSlashes(path.mid(system32.size()));
     }

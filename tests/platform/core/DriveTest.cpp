@@ -1,6 +1,6 @@
-#include "Drive.h"
+#include "platform/core/Drive.h"
 
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,8 @@
 
 #include <csignal>
 #include <sys/resource.h>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -40,13 +42,12 @@ protected:
 
 TEST_F(DriveTest, MapsDriveCOntoTheConfiguredFolder)
 {
-    EXPECT_EQ(drive::localPath(u"C:\\VORNET\\ITEMS\\ITEMS-x.SQL"), local(u"VORNET/ITEMS/ITEMS-x.SQL"_qs));
-    EXPECT_EQ(drive::localPath(u"c:\\VORNET"), local(u"VORNET"_qs));
+    EXPECT_EQ(drive::localPath(u"C:\\VORNET\\ITEMS\\ITEMS-x.SQL"), local(u"VORNET/ITEMS/ITEMS-x.SQL"_s));
+    EXPECT_EQ(drive::localPath(u"c:\\VORNET"), local(u"VORNET"_s));
     EXPECT_EQ(drive::localPath(u"C:\\WINDOWS\\system32\\IrregForm.ocx"),
-              local(u"WINDOWS/system32/IrregForm.ocx"_qs));
-    EXPECT_TRUE(QFileInfo(local(u"WINDOWS/system32"_qs)).isDir());
-    EXPECT_EQ(drive::localPath(u"/opt/vornet/OCX_DLL/IrregForm.ocx"),
-              u"/opt/vornet/OCX_DLL/IrregForm.ocx"_qs);
+              local(u"WINDOWS/system32/IrregForm.ocx"_s));
+    EXPECT_TRUE(QFileInfo(local(u"WINDOWS/system32"_s)).isDir());
+    EXPECT_EQ(drive::localPath(u"/opt/vornet/OCX_DLL/IrregForm.ocx"), u"/opt/vornet/OCX_DLL/IrregForm.ocx"_s);
 }
 
 TEST_F(DriveTest, WithoutTheVariableDriveCIsHomeAndWindowsIsOurDataFolder)
@@ -54,11 +55,11 @@ TEST_F(DriveTest, WithoutTheVariableDriveCIsHomeAndWindowsIsOurDataFolder)
     qunsetenv("VORNET_DRIVE_C");
     const QByteArray home = qgetenv("HOME");
     const QByteArray data = qgetenv("XDG_DATA_HOME");
-    qputenv("HOME", QFile::encodeName(local(u"home"_qs)));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(local(u"data"_qs)));
-    EXPECT_EQ(drive::localPath(u"C:\\VORNET\\QUESTS"), local(u"home/VORNET/QUESTS"_qs));
+    qputenv("HOME", QFile::encodeName(local(u"home"_s)));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(local(u"data"_s)));
+    EXPECT_EQ(drive::localPath(u"C:\\VORNET\\QUESTS"), local(u"home/VORNET/QUESTS"_s));
     EXPECT_EQ(drive::localPath(u"C:\\WINDOWS\\system32\\a.ocx"),
-              local(u"data/vornet/WINDOWS/system32/a.ocx"_qs));
+              local(u"data/vornet/WINDOWS/system32/a.ocx"_s));
     qputenv("HOME", home);
     if (data.isEmpty())
         qunsetenv("XDG_DATA_HOME");
@@ -69,54 +70,54 @@ TEST_F(DriveTest, WithoutTheVariableDriveCIsHomeAndWindowsIsOurDataFolder)
 TEST_F(DriveTest, CreatesFoldersAndNamesEachFailure)
 {
     EXPECT_FALSE(drive::createFolder(u"C:\\VORNET"));
-    EXPECT_TRUE(QFileInfo(local(u"VORNET"_qs)).isDir());
+    EXPECT_TRUE(QFileInfo(local(u"VORNET"_s)).isDir());
 
     const drive::Result again = drive::createFolder(u"C:\\VORNET");
     ASSERT_TRUE(again);
-    EXPECT_EQ(again->reason, u"File exists"_qs);
+    EXPECT_EQ(again->reason, u"File exists"_s);
 
     const drive::Result orphan = drive::createFolder(u"C:\\MISSING\\ITEMS");
     ASSERT_TRUE(orphan);
-    EXPECT_EQ(orphan->reason, u"No such file or directory"_qs);
+    EXPECT_EQ(orphan->reason, u"No such file or directory"_s);
 
-    put(local(u"PLAIN"_qs), "x");
+    put(local(u"PLAIN"_s), "x");
     const drive::Result underFile = drive::createFolder(u"C:\\PLAIN\\ITEMS");
     ASSERT_TRUE(underFile);
-    EXPECT_EQ(underFile->reason, u"Not a directory"_qs);
+    EXPECT_EQ(underFile->reason, u"Not a directory"_s);
 }
 
 TEST_F(DriveTest, CopyReplacesAnExistingTarget)
 {
-    put(local(u"source.bin"_qs), QByteArray("new\0bytes", 9));
-    ASSERT_TRUE(QDir().mkpath(local(u"WINDOWS/system32"_qs)));
-    put(local(u"WINDOWS/system32/target.bin"_qs), "old and longer");
-    EXPECT_FALSE(drive::copyFile(local(u"source.bin"_qs), u"C:\\WINDOWS\\system32\\target.bin"));
-    EXPECT_EQ(read(local(u"WINDOWS/system32/target.bin"_qs)), QByteArray("new\0bytes", 9));
+    put(local(u"source.bin"_s), QByteArray("new\0bytes", 9));
+    ASSERT_TRUE(QDir().mkpath(local(u"WINDOWS/system32"_s)));
+    put(local(u"WINDOWS/system32/target.bin"_s), "old and longer");
+    EXPECT_FALSE(drive::copyFile(local(u"source.bin"_s), u"C:\\WINDOWS\\system32\\target.bin"));
+    EXPECT_EQ(read(local(u"WINDOWS/system32/target.bin"_s)), QByteArray("new\0bytes", 9));
     EXPECT_TRUE(drive::fileExists(u"C:\\WINDOWS\\system32\\target.bin"));
 }
 
 TEST_F(DriveTest, CopyOfAMissingSourceFailsInThePlatformsWords)
 {
     const drive::Result failure =
-        drive::copyFile(local(u"absent.ocx"_qs), u"C:\\WINDOWS\\system32\\absent.ocx");
+        drive::copyFile(local(u"absent.ocx"_s), u"C:\\WINDOWS\\system32\\absent.ocx");
     ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->reason, u"No such file or directory"_qs);
+    EXPECT_EQ(failure->reason, u"No such file or directory"_s);
     EXPECT_FALSE(drive::fileExists(u"C:\\WINDOWS\\system32\\absent.ocx"));
 }
 
 TEST_F(DriveTest, ReadsAFileWhole)
 {
-    put(local(u"whole.txt"_qs), "abc\r\ndef");
+    put(local(u"whole.txt"_s), "abc\r\ndef");
     EXPECT_EQ(drive::readFile(u"C:\\whole.txt").value_or("<none>"), QByteArray("abc\r\ndef"));
     QString reason;
     EXPECT_FALSE(drive::readFile(u"C:\\nothing.txt", &reason));
-    EXPECT_EQ(reason, u"No such file or directory"_qs);
+    EXPECT_EQ(reason, u"No such file or directory"_s);
     EXPECT_FALSE(drive::fileExists(u"C:\\"));
 }
 
 TEST_F(DriveTest, FailedWriteLeavesTheEarlierFileWhole)
 {
-    put(local(u"out.SQL"_qs), "earlier text");
+    put(local(u"out.SQL"_s), "earlier text");
     // A file size limit makes the write fail part way, as a full disk would.
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit previous{};
@@ -128,13 +129,13 @@ TEST_F(DriveTest, FailedWriteLeavesTheEarlierFileWhole)
     setrlimit(RLIMIT_FSIZE, &previous);
     ASSERT_TRUE(failure);
     EXPECT_FALSE(failure->reason.isEmpty());
-    EXPECT_EQ(read(local(u"out.SQL"_qs)), QByteArray("earlier text"));
-    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{u"out.SQL"_qs});
+    EXPECT_EQ(read(local(u"out.SQL"_s)), QByteArray("earlier text"));
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{u"out.SQL"_s});
 }
 
 TEST_F(DriveTest, WriteThroughAFileInThePathFails)
 {
-    put(local(u"VORNET"_qs), "a file, not a folder");
+    put(local(u"VORNET"_s), "a file, not a folder");
     const drive::Result failure = drive::writeFile(u"C:\\VORNET\\x.SQL", "x");
     ASSERT_TRUE(failure);
     EXPECT_FALSE(failure->reason.isEmpty());

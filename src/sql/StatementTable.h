@@ -3,7 +3,7 @@
 // its value. Editors and dialogs describe their statements with it and compose them with the
 // texts of their controls at the moment of "ADD".
 
-#include "SqlText.h"
+#include "sql/SqlText.h"
 
 #include <functional>
 

@@ -1,0 +1,285 @@
+#include "platform/core/WindowDescription.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QSet<QString> windowKeys = {u"name"_s,       u"caption"_s, u"width"_s, u"height"_s,  u"backColor"_s,
+                                  u"background"_s, u"shaped"_s,  u"font"_s,  u"controls"_s};
+const QSet<QString> commonKeys = {u"kind"_s,   u"name"_s,      u"left"_s,     u"top"_s,      u"width"_s,
+                                  u"height"_s, u"visible"_s,   u"enabled"_s,  u"tabIndex"_s, u"toolTip"_s,
+                                  u"font"_s,   u"foreColor"_s, u"backColor"_s};
+const QSet<QString> fontKeys = {u"name"_s, u"size"_s, u"bold"_s, u"italic"_s, u"underline"_s};
+
+struct KindInfo {
+    ControlKind kind;
+    QSet<QString> keys;
+};
+
+const QHash<QString, KindInfo>& kinds()
+{
+    static const QHash<QString, KindInfo> table = {
+        {u"TextBox"_s,
+         {ControlKind::TextBox,
+          {u"text"_s, u"textFile"_s, u"multiLine"_s, u"locked"_s, u"scrollBars"_s, u"wordWrap"_s}}},
+        {u"ComboBox"_s, {ControlKind::ComboBox, {u"text"_s, u"style"_s, u"list"_s, u"listFile"_s}}},
+        {u"CheckBox"_s, {ControlKind::CheckBox, {u"text"_s, u"value"_s, u"transparent"_s}}},
+        {u"Label"_s, {ControlKind::Label, {u"text"_s, u"alignment"_s, u"transparent"_s, u"wordWrap"_s}}},
+        {u"Frame"_s, {ControlKind::Frame, {u"text"_s, u"transparent"_s}}},
+        {u"Image"_s, {ControlKind::Image, {u"picture"_s, u"stretch"_s}}},
+        {u"EasyButton"_s, {ControlKind::EasyButton, {u"properties"_s}}},
+    };
+    return table;
+}
+
+// Reads one object's values by key, failing on unknown keys and on values of the wrong type.
+class Reader {
+public:
+    Reader(const QJsonObject& object, QString where) : m_object(object), m_where(std::move(where)) {}
+
+    void allowOnly(const QSet<QString>& a, const QSet<QString>& b = {}) const
+    {
+        for (auto it = m_object.begin(); it != m_object.end(); ++it) {
+            if (!a.contains(it.key()) && !b.contains(it.key()))
+                fail(u"unknown key \"%1\""_s.arg(it.key()));
+        }
+    }
+    bool has(const QString& key) const { return m_object.contains(key); }
+    QJsonValue value(const QString& key) const { return m_object.value(key); }
+
+    QString string(const QString& key, const QString& fallback = {}) const
+    {
+        const QJsonValue v = m_object.value(key);
+        if (v.isUndefined())
+            return fallback;
+        if (!v.isString())
+            fail(u"\"%1\" must be a string"_s.arg(key));
+        return v.toString();
+    }
+    int integer(const QString& key, int fallback = 0) const
+    {
+        const QJsonValue v = m_object.value(key);
+        if (v.isUndefined())
+            return fallback;
+        if (!v.isDouble() || v.toDouble() != double(v.toInt()))
+            fail(u"\"%1\" must be a whole number"_s.arg(key));
+        return v.toInt();
+    }
+    double number(const QString& key, double fallback) const
+    {
+        const QJsonValue v = m_object.value(key);
+        if (v.isUndefined())
+            return fallback;
+        if (!v.isDouble())
+            fail(u"\"%1\" must be a number"_s.arg(key));
+        return v.toDouble();
+    }
+    bool boolean(const QString& key, bool fallback) const
+    {
+        const QJsonValue v = m_object.value(key);
+        if (v.isUndefined())
+            return fallback;
+        if (!v.isBool())
+            fail(u"\"%1\" must be true or false"_s.arg(key));
+        return v.toBool();
+    }
+    QStringList strings(const QString& key) const
+    {
+        const QJsonValue v = m_object.value(key);
+        if (v.isUndefined())
+            return {};
+        if (!v.isArray())
+            fail(u"\"%1\" must be a list of strings"_s.arg(key));
+        QStringList out;
+        for (const QJsonValue& item : v.toArray()) {
+            if (!item.isString())
+                fail(u"\"%1\" must be a list of strings"_s.arg(key));
+            out.append(item.toString());
+        }
+        return out;
+    }
+    std::optional<quint32> color(const QString& key) const
+    {
+        if (!has(key))
+            return std::nullopt;
+        try {
+            return parseOleColor(string(key));
+        } catch (const DescriptionError&) {
+            fail(u"\"%1\" is not an OLE colour"_s.arg(key));
+        }
+    }
+    std::optional<FontDescription> font(const QString& key) const
+    {
+        if (!has(key))
+            return std::nullopt;
+        if (!value(key).isObject())
+            fail(u"\"%1\" must be an object"_s.arg(key));
+        const Reader f(value(key).toObject(), m_where + u" font"_s);
+        f.allowOnly(fontKeys);
+        FontDescription d;
+        d.name = f.string(u"name"_s, d.name);
+        d.size = f.number(u"size"_s, d.size);
+        d.bold = f.boolean(u"bold"_s, d.bold);
+        d.italic = f.boolean(u"italic"_s, d.italic);
+        d.underline = f.boolean(u"underline"_s, d.underline);
+        return d;
+    }
+    QString oneOf(const QString& key, const QStringList& choices) const
+    {
+        const QString v = string(key, choices.first());
+        if (!choices.contains(v))
+            fail(u"\"%1\" must be one of %2"_s.arg(key, choices.join(u", ")));
+        return v;
+    }
+
+    [[noreturn]] void fail(const QString& what) const { throw DescriptionError(m_where + u": "_s + what); }
+
+private:
+    QJsonObject m_object;
+    QString m_where;
+};
+
+// A UTF-8 text resource under ":/texts/", byte for byte.
+QString readTextFile(const Reader& r, const QString& name)
+{
+    QFile file(u":/texts/"_s + name);
+    if (!file.open(QIODevice::ReadOnly))
+        r.fail(u"no text file %1"_s.arg(file.fileName()));
+    return QString::fromUtf8(file.readAll());
+}
+
+ControlDescription readControl(const QJsonObject& object, const QString& windowName)
+{
+    const Reader r(object, windowName + u" control "_s + object.value(u"name"_s).toString());
+    ControlDescription c;
+    c.kindName = r.string(u"kind"_s);
+    const auto kind = kinds().constFind(c.kindName);
+    if (kind == kinds().constEnd())
+        r.fail(u"unknown kind \"%1\""_s.arg(c.kindName));
+    r.allowOnly(commonKeys, kind->keys);
+    c.kind = kind->kind;
+    c.name = r.string(u"name"_s);
+    if (c.name.isEmpty())
+        r.fail(u"a control needs a name"_s);
+    c.left = r.integer(u"left"_s);
+    c.top = r.integer(u"top"_s);
+    c.width = r.integer(u"width"_s);
+    c.height = r.integer(u"height"_s);
+    c.visible = r.boolean(u"visible"_s, true);
+    c.enabled = r.boolean(u"enabled"_s, true);
+    c.tabIndex = r.integer(u"tabIndex"_s, -1);
+    c.toolTip = r.string(u"toolTip"_s);
+    c.font = r.font(u"font"_s);
+    c.foreColor = r.color(u"foreColor"_s);
+    c.backColor = r.color(u"backColor"_s);
+    c.text = r.string(u"text"_s);
+    if (r.has(u"textFile"_s)) {
+        if (r.has(u"text"_s))
+            r.fail(u"\"text\" and \"textFile\" exclude each other"_s);
+        c.text = readTextFile(r, r.string(u"textFile"_s));
+    }
+    c.multiLine = r.boolean(u"multiLine"_s, false);
+    c.locked = r.boolean(u"locked"_s, false);
+    c.scrollBars = r.oneOf(u"scrollBars"_s, {u"none"_s, u"horizontal"_s, u"vertical"_s, u"both"_s});
+    c.style = r.oneOf(u"style"_s, {u"dropdown"_s, u"list"_s});
+    c.list = r.strings(u"list"_s);
+    if (r.has(u"listFile"_s)) {
+        if (r.has(u"list"_s))
+            r.fail(u"\"list\" and \"listFile\" exclude each other"_s);
+        c.list = readTextFile(r, r.string(u"listFile"_s)).split(u"\r\n"_s, Qt::SkipEmptyParts);
+    }
+    c.value = r.integer(u"value"_s, 0);
+    c.alignment = r.oneOf(u"alignment"_s, {u"left"_s, u"right"_s, u"center"_s});
+    c.transparent = r.boolean(u"transparent"_s, false);
+    c.wordWrap = r.boolean(u"wordWrap"_s, true);
+    c.picture = r.string(u"picture"_s);
+    c.stretch = r.boolean(u"stretch"_s, false);
+    if (r.has(u"properties"_s)) {
+        if (!r.value(u"properties"_s).isObject())
+            r.fail(u"\"properties\" must be an object"_s);
+        c.properties = PropertyBag(r.value(u"properties"_s).toObject().toVariantMap());
+        c.hasProperties = true;
+    }
+    return c;
+}
+
+} // namespace
+
+const ControlDescription* WindowDescription::control(QStringView name) const
+{
+    for (const ControlDescription& c : controls) {
+        if (c.name == name)
+            return &c;
+    }
+    return nullptr;
+}
+
+WindowDescription WindowDescription::fromJson(const QByteArray& json)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError)
+        throw DescriptionError(
+            u"window description: %1 at offset %2"_s.arg(error.errorString()).arg(error.offset));
+    if (!document.isObject())
+        throw DescriptionError(u"window description: not a JSON object"_s);
+    const QJsonObject object = document.object();
+    WindowDescription w;
+    const Reader r(object, u"window "_s + object.value(u"name"_s).toString());
+    r.allowOnly(windowKeys);
+    w.name = r.string(u"name"_s);
+    if (w.name.isEmpty())
+        r.fail(u"a window needs a name"_s);
+    w.caption = r.string(u"caption"_s);
+    w.width = r.integer(u"width"_s);
+    w.height = r.integer(u"height"_s);
+    w.backColor = r.color(u"backColor"_s);
+    w.background = r.string(u"background"_s);
+    w.shaped = r.boolean(u"shaped"_s, false);
+    w.font = r.font(u"font"_s);
+    if (r.has(u"controls"_s) && !r.value(u"controls"_s).isArray())
+        r.fail(u"\"controls\" must be a list"_s);
+    QSet<QString> names;
+    for (const QJsonValue& item : r.value(u"controls"_s).toArray()) {
+        if (!item.isObject())
+            r.fail(u"every control must be an object"_s);
+        ControlDescription c = readControl(item.toObject(), w.name);
+        if (names.contains(c.name))
+            r.fail(u"two controls are named \"%1\""_s.arg(c.name));
+        names.insert(c.name);
+        w.controls.append(std::move(c));
+    }
+    return w;
+}
+
+WindowDescription WindowDescription::load(const QString& name)
+{
+    QFile file(u":/windows/"_s + name + u".json"_s);
+    if (!file.open(QIODevice::ReadOnly))
+        throw DescriptionError(u"window %1: no description (%2)"_s.arg(name, file.errorString()));
+    return fromJson(file.readAll());
+}
+
+quint32 parseOleColor(const QString& text)
+{
+    QString t = text.trimmed();
+    bool ok = false;
+    quint32 value = 0;
+    if (t.startsWith(u"&H"_s, Qt::CaseInsensitive)) {
+        t = t.mid(2);
+        if (t.endsWith(u'&'))
+            t.chop(1);
+        value = t.toUInt(&ok, 16);
+    } else {
+        value = t.toUInt(&ok, 10);
+    }
+    if (!ok)
+        throw DescriptionError(u"\"%1\" is not an OLE colour"_s.arg(text));
+    return value;
+}
