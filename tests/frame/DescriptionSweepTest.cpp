@@ -26,14 +26,22 @@ QStringList shippedWindows()
     return names;
 }
 
-// How each kind of button is stored, by its picture strip.
+// How each kind of button is stored, by its picture strip; a row that names a window holds for
+// that window's buttons of the strip only, and comes before the row for every window.
 struct ButtonKind {
     QStringView strip;
     quint32 foreColor;
     double fontSize;
+    QStringView family = u"Times New Roman";
+    qint32 align = 0;
+    QStringView window = {};
 };
 
 constexpr ButtonKind buttonKinds[] = {
+    // The field-help buttons of Damage: the dialog's font, black, and the default alignment.
+    {u"arrow.png", 0, 8.25, u"MS Sans Serif", 5, u"Damage"},
+    // The page dialog's "ADD" is lettered larger than the presets.
+    {u"plate_preset.png", 0xFFFFFF, 14.25, u"Times New Roman", 0, u"PageID"},
     {u"arrow.png", 0x80000012, 9.75},
     {u"cross.png", 0x80000012, 9.75},
     {u"go.png", 0xFFFFFF, 14.25},
@@ -46,7 +54,7 @@ constexpr ButtonKind buttonKinds[] = {
 };
 
 // Only these buttons play the click: the "GO" and "ADD" of the dialogs that hand rows over or
-// show references, and the general-help buttons.
+// show references, the general-help buttons and the field-help buttons of Damage.
 bool clicks(const QString& window, const ControlDescription& button)
 {
     static const QStringList goWindows = {u"Equip"_s,      u"Factions"_s, u"Infos"_s,     u"Damage"_s,
@@ -57,7 +65,8 @@ bool clicks(const QString& window, const ControlDescription& button)
     const QString strip = button.properties.read(u"picture").toString();
     const QString caption = button.properties.read(u"caption").toString();
     return strip == u"help.png" || (strip == u"go.png" && goWindows.contains(window)) ||
-           (strip == u"plate_wide.png" && caption == u"ADD" && addWindows.contains(window));
+           (strip == u"plate_wide.png" && caption == u"ADD" && addWindows.contains(window)) ||
+           (strip == u"arrow.png" && window == u"Damage");
 }
 
 class DescriptionSweepTest : public WindowTest, public ::testing::WithParamInterface<QString> {};
@@ -77,22 +86,25 @@ TEST_P(DescriptionSweepTest, BuildsWithAPictureForEveryButton)
         const EasyButton& button = window->control<EasyButton>(c.name);
         const std::string where = (name + u'.' + c.name).toStdString();
         EXPECT_TRUE(button.Picture()) << where;
-        EXPECT_EQ(button.Align(), 0) << where;
         const bool plays = clicks(name, c);
         EXPECT_EQ(button.UseSound(), plays ? 1 : 0) << where;
         EXPECT_EQ(button.BackColor(), plays ? 0xE0E0E0u : 0xC0C0C0u) << where;
         const QString strip = c.properties.read(u"picture").toString();
         const QString caption = c.properties.read(u"caption").toString();
         if (strip == u"plate_long1.png") {
+            EXPECT_EQ(button.Align(), 0) << where;
             EXPECT_EQ(button.Font().pointSizeF(), 12.0) << where;
             continue;
         }
-        const auto kind = std::find_if(std::begin(buttonKinds), std::end(buttonKinds),
-                                       [&](const ButtonKind& k) { return k.strip == strip; });
+        const auto kind =
+            std::find_if(std::begin(buttonKinds), std::end(buttonKinds), [&](const ButtonKind& k) {
+                return k.strip == strip && (k.window.isEmpty() || k.window == name);
+            });
         ASSERT_NE(kind, std::end(buttonKinds)) << where << " has no known strip";
+        EXPECT_EQ(button.Align(), kind->align) << where;
         EXPECT_EQ(button.ForeColor(), kind->foreColor) << where;
         EXPECT_EQ(button.Font().pointSizeF(), kind->fontSize) << where;
-        EXPECT_EQ(button.Font().family(), u"Times New Roman"_s) << where;
+        EXPECT_EQ(button.Font().family(), kind->family.toString()) << where;
     }
 }
 

@@ -66,6 +66,13 @@ const std::vector<FrameSize> kFrames{
     {"factions.png", 420, 520},
     {"equip.png", 640, 520},
     {"sample.png", 360, 300},
+    {"stats.png", 640, 300},
+    {"damage.png", 640, 260},
+    {"spell.png", 668, 346},
+    {"resist.png", 360, 220},
+    {"socket.png", 544, 180},
+    {"pageid.png", 630, 320},
+    {"itemloot.png", 620, 330},
 };
 // clang-format on
 
