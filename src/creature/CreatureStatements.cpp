@@ -1,5 +1,7 @@
 #include "creature/CreatureStatements.h"
 
+#include "frame/StatementDialog.h"
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace creature {
@@ -15,16 +17,6 @@ Column field(const char16_t* column, const char16_t* control)
 Column zero(const char16_t* column)
 {
     return Column::constant(QString::fromUtf16(column), u"0"_s);
-}
-
-sql::StatementTable lootTable(const QString& table)
-{
-    return {table,
-            sql::Separator::CommaBlank,
-            sql::Joint::Blank,
-            {field(u"index", u"ItemEntry"), field(u"entryid", u"NPCID"), field(u"itemid", u"ItemID"),
-             field(u"percentchance", u"Pourcentage"), field(u"heroicpercentchance", u"HeroicPour"),
-             field(u"mincount", u"MinCount"), field(u"maxcount", u"MaxCount"), zero(u"ffa_loot")}};
 }
 
 } // namespace
@@ -100,13 +92,13 @@ const sql::StatementTable& creatureProto()
 
 const sql::StatementTable& creatureLoot()
 {
-    static const sql::StatementTable table = lootTable(u"creatureloot"_s);
+    static const sql::StatementTable table = lootStatement(u"creatureloot"_s);
     return table;
 }
 
 const sql::StatementTable& objectLoot()
 {
-    static const sql::StatementTable table = lootTable(u"objectloot"_s);
+    static const sql::StatementTable table = lootStatement(u"objectloot"_s);
     return table;
 }
 

@@ -27,3 +27,9 @@ void showFieldHelp(int topic)
     box.move(kInfoTopicLeft, kInfoTopicTop);
     WindowRegistry::present(infos);
 }
+
+void connectFieldHelp(Window& window, const QList<FieldHelpButton>& buttons)
+{
+    for (const FieldHelpButton& help : buttons)
+        onClick(window, help.button, [topic = help.topic] { showFieldHelp(topic); });
+}

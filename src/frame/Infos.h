@@ -4,6 +4,8 @@
 
 #include "platform/Window.h"
 
+#include <QList>
+
 class Infos : public Window {
     Q_OBJECT
 public:
@@ -12,3 +14,12 @@ public:
 
 // Closes the field-help window and opens it afresh with the topic (1 to 26) at its layout.
 void showFieldHelp(int topic);
+
+// A field-help button of a window and the help topic it shows.
+struct FieldHelpButton {
+    QString button;
+    int topic;
+};
+
+// Makes each of the window's field-help buttons show its topic.
+void connectFieldHelp(Window& window, const QList<FieldHelpButton>& buttons);

@@ -1,9 +1,10 @@
 #include "frame/StatementDialog.h"
 
-#include "frame/Actions.h"
 #include "frame/Clicks.h"
 #include "platform/TextBox.h"
 #include "platform/WindowRegistry.h"
+
+using namespace Qt::Literals::StringLiterals;
 
 StatementDialog::StatementDialog(StatementDialogSetup setup)
     : Window(setup.description), m_setup(std::move(setup))
@@ -15,22 +16,40 @@ StatementDialog::StatementDialog(StatementDialogSetup setup)
 
 void StatementDialog::add()
 {
-    if (!actions::requireField(textBox(m_setup.keyField), u"0", m_setup.message,
-                               actions::FocusOrder::MessageThenFocus))
+    if (!actions::requireField(textBox(m_setup.keyField), u"0", m_setup.message, m_setup.keyCheckOrder))
         return;
-    actions::append(textBox(u"Vornet"), {actions::compose(m_setup.statement, *this)});
+    actions::append(textBox(m_setup.statementBox), {actions::compose(m_setup.statement, *this)});
 }
 
 void StatementDialog::go()
 {
-    TextBox& box = textBox(u"Vornet");
-    if (textBox(m_setup.keyField).text() == u"0") {
+    TextBox& box = textBox(m_setup.statementBox);
+    if (m_setup.goCheck == StatementDialogSetup::GoCheck::BoxFilled) {
+        if (box.text().isEmpty())
+            return;
+    } else if (textBox(m_setup.keyField).text() == u"0") {
         box.setText(QString());
         if (!m_setup.staysOpenWhenUnfilled)
             close();
         return;
     }
-    Window& editor = WindowRegistry::instance().window(targetEditor());
-    editor.textBox(m_setup.targetArea).append(box.text());
+    TextBox& target = WindowRegistry::instance().window(targetEditor()).textBox(m_setup.targetArea);
+    if (m_setup.handover == StatementDialogSetup::Handover::Replace)
+        target.setText(box.text());
+    else
+        target.append(box.text());
     close();
+}
+
+sql::StatementTable lootStatement(const QString& table)
+{
+    using sql::Column;
+    return {table,
+            sql::Separator::CommaBlank,
+            sql::Joint::Blank,
+            {Column::control(u"index"_s, u"ItemEntry"_s), Column::control(u"entryid"_s, u"NPCID"_s),
+             Column::control(u"itemid"_s, u"ItemID"_s), Column::control(u"percentchance"_s, u"Pourcentage"_s),
+             Column::control(u"heroicpercentchance"_s, u"HeroicPour"_s),
+             Column::control(u"mincount"_s, u"MinCount"_s), Column::control(u"maxcount"_s, u"MaxCount"_s),
+             Column::constant(u"ffa_loot"_s, u"0"_s)}};
 }

@@ -1,24 +1,36 @@
 #pragma once
-// A dialog that collects rows of one table in its statement box `Vornet` and hands the whole box
-// to an editor's SQL text area: "ADD" appends one statement, "GO" hands over (or, with the key
-// field unfilled, empties the box), the close button hands nothing over.
+// A dialog that collects rows of one table in its statement box and hands the whole box to an
+// editor: "ADD" appends one statement, "GO" hands over (or, with the key field unfilled, empties
+// the box), the close button hands nothing over. The page-text dialog departs from this in the
+// points its setup names.
 
+#include "frame/Actions.h"
 #include "platform/Window.h"
 #include "sql/StatementTable.h"
 
 class TextBox;
 
 struct StatementDialogSetup {
+    // What "GO" tests first: the key field (unfilled empties the box), or only that the box
+    // holds something (an empty box does nothing and the dialog stays open).
+    enum class GoCheck { KeyField, BoxFilled };
+    // How "GO" hands the box over: appended to the target, or replacing it whole.
+    enum class Handover { Append, Replace };
+
     QString description;
     // The field "ADD" and "GO" require, its empty value being "0", and the message it gives.
     QString keyField;
     QString message;
+    actions::FocusOrder keyCheckOrder = actions::FocusOrder::MessageThenFocus;
     sql::StatementTable statement;
+    QString statementBox = QStringLiteral("Vornet");
+    GoCheck goCheck = GoCheck::KeyField;
     // Whether the dialog stays open after a "GO" that found the key field unfilled.
     bool staysOpenWhenUnfilled = true;
-    // The editor (by window name) and its SQL text area that "GO" appends to.
+    // The editor (by window name) and its box that "GO" hands the statements to.
     QString targetEditor;
     QString targetArea;
+    Handover handover = Handover::Append;
     QString addButton = QStringLiteral("EasyButton1");
     QString goButton = QStringLiteral("EasyButton2");
     QString closeButton = QStringLiteral("EasyButton3");
@@ -39,3 +51,7 @@ protected:
 private:
     StatementDialogSetup m_setup;
 };
+
+// The rows of the loot dialogs (item loot, object loot, container loot): one table's name, the
+// same eight columns from the same boxes.
+sql::StatementTable lootStatement(const QString& table);

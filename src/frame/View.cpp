@@ -17,8 +17,9 @@ struct SqlArea {
     QStringView area;
 };
 
-constexpr std::array<SqlArea, 1> sqlAreas = {{
+constexpr std::array<SqlArea, 2> sqlAreas = {{
     {u"NPC", u"NPC", u"Text1"},
+    {u"ITEMS", u"ITEMS", u"Text6"},
 }};
 
 } // namespace

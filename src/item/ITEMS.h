@@ -1,5 +1,7 @@
 #pragma once
-// The item editor: its window and the handlers of its buttons.
+// The item editor: one item's fields, "ADD" composing its items statement (with the attribute
+// dialogs' fragments and the page statements) into the hidden SQL text area `Text6`, "CREATE
+// FILE", the class and subclass lists, and the buttons that open its dialogs and the help.
 
 #include "platform/Window.h"
 
@@ -7,4 +9,10 @@ class ITEMS : public Window {
     Q_OBJECT
 public:
     ITEMS();
+
+    void add();
+    void createFile();
+    // A pick in CATEGORY: CHOICE gets that class's subclass codes, the legend their names.
+    void pickClass();
+    void openItemLoot();
 };

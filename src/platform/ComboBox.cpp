@@ -69,6 +69,13 @@ QStringList ComboBox::list() const
     return entries;
 }
 
+void ComboBox::setList(const QStringList& entries)
+{
+    m_combo->clear();
+    m_combo->addItems(entries);
+    m_combo->setCurrentIndex(-1);
+}
+
 int ComboBox::listCount() const
 {
     return m_combo->count();

@@ -20,6 +20,8 @@ public:
     void setText(const QString& text) override;
 
     QStringList list() const;
+    // Replaces every entry by these, selecting none; raises no click.
+    void setList(const QStringList& entries);
     int listCount() const;
     // The entry on show, or -1 when the text is not the picked entry.
     int listIndex() const;

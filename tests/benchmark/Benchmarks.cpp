@@ -5,6 +5,7 @@
 #include "creature/NPC.h"
 #include "frame/Actions.h"
 #include "frame/button/EasyButton.h"
+#include "item/ITEMS.h"
 #include "platform/TextBox.h"
 #include "platform/Window.h"
 #include "platform/WindowRegistry.h"
@@ -93,6 +94,20 @@ void BM_OpenCreatureEditor(benchmark::State& state)
     }
 }
 BENCHMARK(BM_OpenCreatureEditor)->Unit(benchmark::kMillisecond);
+
+// Opening the item editor with all its controls and picture buttons, then closing it.
+void BM_OpenItemEditor(benchmark::State& state)
+{
+    application::prepare();
+    WindowRegistry& registry = WindowRegistry::instance();
+    for (auto _ : state) {
+        ITEMS& editor = registry.show<ITEMS>();
+        QCoreApplication::processEvents();
+        editor.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+BENCHMARK(BM_OpenItemEditor)->Unit(benchmark::kMillisecond);
 
 // "ADD" of the creature editor on a text area that holds range(0) creatures already.
 void BM_CreatureAdd(benchmark::State& state)
