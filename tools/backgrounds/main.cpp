@@ -73,6 +73,13 @@ const std::vector<FrameSize> kFrames{
     {"socket.png", 544, 180},
     {"pageid.png", 630, 320},
     {"itemloot.png", 620, 330},
+    {"reqitem.png", 480, 220},
+    {"reqkill.png", 480, 220},
+    {"reqcast.png", 496, 180},
+    {"rewchoiceitem.png", 648, 220},
+    {"rewitem.png", 448, 220},
+    {"repfac.png", 460, 220},
+    {"reqquest.png", 500, 260},
 };
 // clang-format on
 
