@@ -13,6 +13,7 @@
 // Usage: vornet_draw_backgrounds OUTPUT_FOLDER [FILE=WIDTHxHEIGHT ...]
 // The optional arguments draw further parchment frames of the given sizes.
 
+#include "flagtables.h"
 #include "PaintBasics.h"
 
 #include <QDir>
@@ -1676,5 +1677,9 @@ int main(int argc, char** argv)
     if (!opaqueOver(flags, kFlagsGo))
         std::fprintf(stderr, "npcflags.png: the GO ball is cut\n"), ++failures;
     failures += !save(flags, folder, flagsFile);
+
+    // The quest flag dialogs' tables, printed black on white beside their boxes.
+    for (const auto& [file, table] : drawFlagTables(failures))
+        failures += !save(table, folder, file);
     return failures ? 1 : 0;
 }
