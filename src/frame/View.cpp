@@ -17,9 +17,10 @@ struct SqlArea {
     QStringView area;
 };
 
-constexpr std::array<SqlArea, 2> sqlAreas = {{
+constexpr std::array<SqlArea, 3> sqlAreas = {{
     {u"NPC", u"NPC", u"Text1"},
     {u"ITEMS", u"ITEMS", u"Text6"},
+    {u"QUEST", u"Quest", u"Text1"},
 }};
 
 } // namespace

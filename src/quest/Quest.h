@@ -1,5 +1,7 @@
 #pragma once
-// The quest editor: its window and the handlers of its buttons.
+// The quest editor: one quest's fields, "ADD" composing its quests statement (with the
+// requirement and reward dialogs' fragments) and its starter and finisher rows into the hidden
+// SQL text area `Text1`, "CREATE FILE", and the buttons that open its dialogs and the help.
 
 #include "platform/Window.h"
 
@@ -7,4 +9,7 @@ class Quest : public Window {
     Q_OBJECT
 public:
     Quest();
+
+    void add();
+    void createFile();
 };
