@@ -2,7 +2,12 @@
 // it shows through every pure-blue part of its picture.
 
 #include "Application.h"
+#include "frame/button/EasyButton.h"
 #include "frame/Main.h"
+#include "item/ItemDialogs.h"
+#include "item/ITEMS.h"
+#include "platform/Pointer.h"
+#include "platform/Sound.h"
 #include "platform/WindowRegistry.h"
 #include "support/QtPrinters.h"
 #include "support/WindowTest.h"
@@ -10,8 +15,10 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -73,6 +80,41 @@ TEST_F(MainMenuXvfbTest, TheDesktopShowsThroughTheBlueParts)
     EXPECT_EQ(throughBlue, blue);
     EXPECT_EQ(artShown, art);
     EXPECT_TRUE(menu.windowFlags().testFlag(Qt::FramelessWindowHint));
+}
+
+void xdotool(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(u"xdotool"_s, arguments);
+    ASSERT_TRUE(process.waitForFinished(10000)) << process.errorString().toStdString();
+    ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+}
+
+TEST_F(MainMenuXvfbTest, AButtonUnderThePointerAtRestTakesTheFirstClick)
+{
+    Pointer::setSource({});
+    WindowRegistry& registry = WindowRegistry::instance();
+    Main& menu = registry.window<Main>();
+    menu.move(100, 100);
+    WindowRegistry::present(menu);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    EasyButton& plate = menu.control<EasyButton>(u"EasyButton2");
+    const QPoint at = plate.widget()->mapToGlobal(buttonShapePoint(plate));
+
+    // The item editor will open with its STATS button right under the pointer.
+    ITEMS& items = registry.window<ITEMS>();
+    EasyButton& stats = items.control<EasyButton>(u"EasyButton11");
+    items.move(at - stats.widget()->mapTo(&items, buttonShapePoint(stats)));
+
+    xdotool({u"mousemove"_s, QString::number(at.x()), QString::number(at.y())});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return plate.findChild<QTimer*>(u"Timer1"_s)->isActive(); }));
+    xdotool({u"click"_s, u"1"_s});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return items.isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&items));
+    // The hover look follows at once, and the first click without a movement acts.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stats.findChild<QTimer*>(u"Timer1"_s)->isActive(); }, 1000));
+    xdotool({u"click"_s, u"1"_s});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return registry.ifOpen<Stats>() != nullptr; }, 3000));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "frame/button/UserControlEvents.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -131,9 +132,23 @@ void EasyButtonWidget::setAccessKeys(const QString& keys)
 
 bool EasyButtonWidget::event(QEvent* event)
 {
-    if (event->type() == QEvent::Shortcut) {
+    switch (event->type()) {
+    case QEvent::Shortcut:
         m_events.UserControl_AccessKeyPress();
         return true;
+    case QEvent::Enter:
+        // A window that opens under a pointer at rest gets no movement, only this: it counts as
+        // one, so the button follows the pointer and its first click acts.
+        if (isEnabled())
+            notePointer(static_cast<QEnterEvent*>(event)->position(), QGuiApplication::mouseButtons(),
+                        QGuiApplication::keyboardModifiers());
+        break;
+    case QEvent::Leave:
+        m_pointerAt.reset();
+        m_firstClickHere = false;
+        break;
+    default:
+        break;
     }
     return QWidget::event(event);
 }
@@ -153,23 +168,34 @@ void EasyButtonWidget::mousePressEvent(QMouseEvent* event)
 {
     m_clickPending = event->button() == Qt::LeftButton;
     const QPointF p = event->position();
+    // A press where no movement was heard first decides the shape from where it lands.
+    notePointer(p, event->buttons() & ~event->button(), event->modifiers());
     m_events.UserControl_MouseDown(buttonCode(event->button()), shiftCode(event->modifiers()), float(p.x()),
                                    float(p.y()));
 }
 
 void EasyButtonWidget::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPointF p = event->position();
-    m_events.UserControl_MouseMove(buttonsCode(event->buttons()), shiftCode(event->modifiers()), float(p.x()),
-                                   float(p.y()));
+    m_pointerAt.reset();
+    notePointer(event->position(), event->buttons(), event->modifiers());
+}
+
+void EasyButtonWidget::notePointer(QPointF at, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
+{
+    if (m_pointerAt == at)
+        return;
+    m_pointerAt = at;
+    m_events.UserControl_MouseMove(buttonsCode(buttons), shiftCode(modifiers), float(at.x()), float(at.y()));
 }
 
 void EasyButtonWidget::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPointF p = event->position();
     const bool click = m_clickPending && event->button() == Qt::LeftButton && rect().contains(p.toPoint());
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
         m_clickPending = false;
+        m_firstClickHere = true;
+    }
     m_events.UserControl_MouseUp(buttonCode(event->button()), shiftCode(event->modifiers()), float(p.x()),
                                  float(p.y()));
     if (click)
@@ -178,10 +204,13 @@ void EasyButtonWidget::mouseReleaseEvent(QMouseEvent* event)
 
 void EasyButtonWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton) {
+    // Only a second click on this control makes a double click; the first one of a pair that
+    // began on another window (closed by that first click, say) is a press of its own.
+    if (event->button() != Qt::LeftButton || !m_firstClickHere) {
         mousePressEvent(event);
         return;
     }
+    m_firstClickHere = false;
     m_clickPending = false;
     m_events.UserControl_DblClick();
 }

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QWidget>
 
+#include <optional>
+
 class UserControlEvents;
 
 class EasyButtonWidget : public QWidget {
@@ -46,4 +48,11 @@ private:
     // A left press on the control that its release turns into a click; the release that ends
     // a double click gives none.
     bool m_clickPending = false;
+    // A left release here that a quick second press would make a double click of.
+    bool m_firstClickHere = false;
+    // Where the control last heard the pointer move, while the pointer is over it.
+    std::optional<QPointF> m_pointerAt;
+
+    // Passes a pointer movement to the control, once per position.
+    void notePointer(QPointF at, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
 };
