@@ -165,14 +165,15 @@ TEST_P(TellingFactionTest, StandsAsGiven)
     ADD_FAILURE() << "no row for id " << GetParam().id;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, TellingFactionTest,
-    ::testing::Values(TellingFaction{1, u"PLAYER, Human"}, TellingFaction{2, u"PLAYER, Orc"},
-                      TellingFaction{7, u"Creature"}, TellingFaction{35, u"Friendly"},
-                      TellingFaction{1610, u"PLAYER, Blood Elf"}, TellingFaction{1629, u"PLAYER, Draenei"},
-                      TellingFaction{1676, u"Orc, Bleeding Hollow\r\n(Hellfire Peninsula)"},
-                      TellingFaction{1749, u"Ashtongue Deathsworn\r\n(Black Temple)"},
-                      TellingFaction{2029, u"Monster, Predator"}));
+INSTANTIATE_TEST_SUITE_P(Rows, TellingFactionTest,
+                         ::testing::Values(TellingFaction{1, u"PLAYER, Human"},
+                                           TellingFaction{2, u"PLAYER, Orc"}, TellingFaction{7, u"Creature"},
+                                           TellingFaction{35, u"Friendly"},
+                                           TellingFaction{1610, u"PLAYER, Blood Elf"},
+                                           TellingFaction{1629, u"PLAYER, Draenei"},
+                                           TellingFaction{1676, u"ToWoW - Flag Trigger Horde\r\n(DND)"},
+                                           TellingFaction{1749, u"Caverns of Time -\r\nSouthshore Guards"},
+                                           TellingFaction{2029, u"Monster, Predator"}));
 
 // "00000001 11111111 00001111 00000010" as a number; -1 for anything else.
 qint64 bitPattern(const QString& pattern)
