@@ -18,7 +18,7 @@ namespace {
 constexpr QStringView convertedCombos[] = {u"TypeNPC", u"Family", u"Rank", u"Civilian", u"Leader", u"Boss"};
 } // namespace
 
-NPC::NPC() : Window(u"NPC"_s)
+NPC::NPC() : Editor(u"NPC"_s)
 {
     onClick(*this, u"EasyButton7", [this] { add(); });
     onClick(*this, u"EasyButton4", [this] { createFile(); });

@@ -3,9 +3,9 @@
 // creature_proto statements into the hidden SQL text area `Text1`, "CREATE FILE", and the
 // buttons that open its dialogs, the SQL view and the help.
 
-#include "platform/Window.h"
+#include "frame/Editor.h"
 
-class NPC : public Window {
+class NPC : public Editor {
     Q_OBJECT
 public:
     NPC();

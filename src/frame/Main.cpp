@@ -1,6 +1,7 @@
 #include "frame/Main.h"
 
 #include "frame/Clicks.h"
+#include "frame/Editor.h"
 #include "platform/core/Drive.h"
 #include "platform/WindowRegistry.h"
 #include "sql/OutputFile.h"
@@ -43,8 +44,8 @@ void Main::load()
         drive::createFolder(folder);
 }
 
-void returnToMainMenu(Window& editor)
+void returnToMainMenu(Editor& editor)
 {
+    // The editor shows the main menu as it closes.
     editor.close();
-    WindowRegistry::instance().show<Main>();
 }

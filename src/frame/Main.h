@@ -11,5 +11,7 @@ public:
     void load() override;
 };
 
+class Editor;
+
 // An editor's back button: closes the editor and shows the main menu afresh.
-void returnToMainMenu(Window& editor);
+void returnToMainMenu(Editor& editor);

@@ -64,7 +64,7 @@ constexpr std::array<Preset, 8> presets = {{
 
 } // namespace
 
-Objects::Objects() : Window(u"Objects"_s)
+Objects::Objects() : Editor(u"Objects"_s)
 {
     onClick(*this, u"EasyButton15", [this] { add(); });
     onClick(*this, u"EasyButton17", [this] { createFile(); });

@@ -3,9 +3,9 @@
 // statement into the visible SQL text area `Text1`, "CREATE FILE", the object-loot dialog in
 // game-object mode, the presets and the help.
 
-#include "platform/Window.h"
+#include "frame/Editor.h"
 
-class Objects : public Window {
+class Objects : public Editor {
     Q_OBJECT
 public:
     Objects();

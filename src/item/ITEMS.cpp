@@ -42,7 +42,7 @@ template <class Dialog> void showDialog()
 
 } // namespace
 
-ITEMS::ITEMS() : Window(u"ITEMS"_s)
+ITEMS::ITEMS() : Editor(u"ITEMS"_s)
 {
     onClick(*this, u"EasyButton15", [this] { add(); });
     onClick(*this, u"EasyButton17", [this] { createFile(); });

@@ -3,9 +3,9 @@
 // dialogs' fragments and the page statements) into the hidden SQL text area `Text6`, "CREATE
 // FILE", the class and subclass lists, and the buttons that open its dialogs and the help.
 
-#include "platform/Window.h"
+#include "frame/Editor.h"
 
-class ITEMS : public Window {
+class ITEMS : public Editor {
     Q_OBJECT
 public:
     ITEMS();

@@ -68,6 +68,8 @@ public:
     void closeAll();
 
     int openCount() const { return int(m_windows.size()); }
+    // True while every window closes at once: at the program's end, or between tests.
+    bool isClosingAll() const { return m_closingAll; }
 
     // Called by a window that closes.
     void forget(Window* window);

@@ -23,7 +23,7 @@ template <class Dialog> void showDialog()
 
 } // namespace
 
-Quest::Quest() : Window(u"Quest"_s)
+Quest::Quest() : Editor(u"Quest"_s)
 {
     onClick(*this, u"EasyButton16", [this] { add(); });
     onClick(*this, u"EasyButton18", [this] { createFile(); });

@@ -3,9 +3,9 @@
 // requirement and reward dialogs' fragments) and its starter and finisher rows into the hidden
 // SQL text area `Text1`, "CREATE FILE", and the buttons that open its dialogs and the help.
 
-#include "platform/Window.h"
+#include "frame/Editor.h"
 
-class Quest : public Window {
+class Quest : public Editor {
     Q_OBJECT
 public:
     Quest();

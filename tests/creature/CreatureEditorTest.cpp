@@ -583,6 +583,20 @@ TEST_F(FlagsTest, NothingTickedReplacesATypedValueWithZeroAndReopensUnticked)
         EXPECT_EQ(again.checkBox(u"Check"_s + QString::number(i)).value(), 0);
 }
 
+TEST_F(FlagsTest, ClosedByItsTitleBarItWritesNothing)
+{
+    NPC& npc = editor();
+    type(npc, u"Flags", u"128"_s);
+    NPCFlags& f = flags();
+    EXPECT_FALSE(f.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(f.windowTitle(), u"NPC FLAGS"_s);
+    tick(f, u"Check2");
+    f.close();
+    settle();
+    EXPECT_EQ(registry.ifOpen<NPCFlags>(), nullptr);
+    EXPECT_EQ(npc.textBox(u"Flags").text(), u"128"_s);
+}
+
 TEST_F(CreatureTest, FactionListGoReturnsTheFocusToFaction)
 {
     NPC& npc = editor();

@@ -17,7 +17,9 @@
 #include "support/WindowTest.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QSet>
 #include <QSignalSpy>
@@ -218,12 +220,47 @@ TEST_P(EditorButtonTest, OpensItsEditorAndTheBackButtonReturnsToAFreshMainMenu)
     EXPECT_EQ(outputFolders(), allFolders);
 }
 
+TEST_P(EditorButtonTest, ClosedFromTheDesktopItAlsoReturnsToTheMainMenu)
+{
+    const EditorCase& c = GetParam();
+    click(shown<Main>(), QStringView(c.button));
+    Window& editor = registry.window(QString::fromUtf16(c.editor));
+    ASSERT_TRUE(editor.isVisible());
+    // The window manager's close box or Alt+F4 close the window as close() does.
+    editor.close();
+    settle();
+    ASSERT_NE(registry.ifOpen<Main>(), nullptr);
+    EXPECT_TRUE(registry.ifOpen<Main>()->isVisible());
+    EXPECT_EQ(registry.openCount(), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Editors, EditorButtonTest,
     ::testing::Values(EditorCase{u"EasyButton1", u"NPC", u"EasyButton12", u"NPC / CREATURE"},
                       EditorCase{u"EasyButton2", u"ITEMS", u"EasyButton18", u"Create Items"},
                       EditorCase{u"EasyButton3", u"Objects", u"EasyButton4", u"Object"},
                       EditorCase{u"EasyButton4", u"Quest", u"EasyButton19", u"QUEST"}));
+
+TEST_F(FrameTest, OnlyWindowsWithTheShapeControlLoseTheirTitleBar)
+{
+    const QStringList withTitleBar = {u"Class"_s,    u"Equip"_s, u"Factions"_s, u"FlagsQuest"_s, u"Infos"_s,
+                                      u"NPCFlags"_s, u"Race"_s,  u"SpecFlag"_s, u"Wel"_s};
+    QStringList shaped, titled;
+    QDirIterator it(u":/windows"_s, {u"*.json"_s}, QDir::Files);
+    while (it.hasNext()) {
+        const QString name = QFileInfo(it.next()).completeBaseName();
+        Window window(name);
+        (window.windowFlags().testFlag(Qt::FramelessWindowHint) ? shaped : titled).append(name);
+        EXPECT_EQ(window.windowFlags().testFlag(Qt::FramelessWindowHint), window.description().shaped)
+            << name.toStdString();
+    }
+    // The test harness's own probe windows are not the program's.
+    titled.removeAll(u"Probe"_s);
+    titled.removeAll(u"Other"_s);
+    titled.sort();
+    EXPECT_EQ(titled, withTitleBar);
+    EXPECT_EQ(shaped.size(), 26);
+}
 
 TEST_F(FrameTest, MainMenuShowsAnEditorCreatedUnseenWithWhatWasWrittenIntoIt)
 {

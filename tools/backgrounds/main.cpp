@@ -84,6 +84,12 @@ const std::vector<FrameSize> kFrames{
 };
 // clang-format on
 
+// Windows without a shape keep their title bar: nothing of their picture is cut away.
+bool hasTitleBar(const QString& file)
+{
+    return file == u"factions.png" || file == u"equip.png";
+}
+
 // ------------------------------------------------------ reserved places
 
 // Main menu: the four editor buttons (170 x 40 plates), the exit ornament
@@ -1663,12 +1669,13 @@ int main(int argc, char** argv)
             ++failures;
             continue;
         }
-        failures += !save(drawParchment(size.width(), size.height(), seedOf(file)), folder, file);
+        const QImage sheet = drawParchment(size.width(), size.height(), seedOf(file));
+        failures += !save(hasTitleBar(file) ? onDarkGround(sheet) : sheet, folder, file);
     }
 
     // The NPC flag dialog: its table under the title band, the boxes and the GO ball on the sheet.
     const QString flagsFile = u"npcflags.png"_qs;
-    const QImage flags = drawParchment(kFlagsW, kFlagsH, seedOf(flagsFile), printFlagTable);
+    const QImage flags = onDarkGround(drawParchment(kFlagsW, kFlagsH, seedOf(flagsFile), printFlagTable));
     for (std::size_t i = 0; i < kFlagRows.size(); ++i) {
         const QRect box(kFlagBoxLeft, kFlagBoxTop + kFlagPitch * int(i), kFlagBoxSize, kFlagBoxSize);
         if (!opaqueOver(flags, box))
