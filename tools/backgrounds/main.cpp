@@ -1313,7 +1313,10 @@ QImage drawParchment(int w, int h, std::uint32_t seed, const std::function<void(
     Rng rng(seed);
     const int fibres = int(w * h / 220);
     for (int i = 0; i < fibres; ++i) {
-        const QPointF a(rng.range(0, w), rng.range(0, h));
+        // The vertical place is drawn first: the shipped frames were made that way.
+        const double y = rng.range(0, h);
+        const double x = rng.range(0, w);
+        const QPointF a(x, y);
         const double len = rng.range(4, 14), ang = rng.range(0, std::numbers::pi);
         const QPointF d(std::cos(ang) * len, std::sin(ang) * len);
         const double bend = rng.range(-2.5, 2.5);

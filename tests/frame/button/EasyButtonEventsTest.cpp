@@ -109,14 +109,14 @@ TEST_F(ButtonTest, KeysAndPointerReachTheEventsInTheControlsTerms)
     QTest::keyClick(wide.widget(), Qt::Key_Return);
     // The Shift key itself is a key, with Shift held.
     ASSERT_EQ(down.count(), 3);
-    EXPECT_EQ(down.at(0), QVariantList({qint16(16), qint16(1)}));
-    EXPECT_EQ(down.at(1), QVariantList({qint16(65), qint16(1)}));
-    EXPECT_EQ(down.at(2), QVariantList({qint16(13), qint16(0)}));
+    EXPECT_EQ(down.at(0), (QVariantList{qint16(16), qint16(1)}));
+    EXPECT_EQ(down.at(1), (QVariantList{qint16(65), qint16(1)}));
+    EXPECT_EQ(down.at(2), (QVariantList{qint16(13), qint16(0)}));
     ASSERT_EQ(press.count(), 2);
-    EXPECT_EQ(press.at(0), QVariantList({qint16('A')}));
-    EXPECT_EQ(press.at(1), QVariantList({qint16(13)}));
+    EXPECT_EQ(press.at(0), (QVariantList{qint16('A')}));
+    EXPECT_EQ(press.at(1), (QVariantList{qint16(13)}));
     ASSERT_EQ(up.count(), 3);
-    EXPECT_EQ(up.at(0), QVariantList({qint16(65), qint16(1)}));
+    EXPECT_EQ(up.at(0), (QVariantList{qint16(65), qint16(1)}));
 
     QSignalSpy mouseDown(&wide, &EasyButton::MouseDown);
     QSignalSpy mouseUp(&wide, &EasyButton::MouseUp);
@@ -125,7 +125,7 @@ TEST_F(ButtonTest, KeysAndPointerReachTheEventsInTheControlsTerms)
     release(wide, Qt::RightButton);
     const QPoint at = shapePoint(wide);
     ASSERT_EQ(mouseDown.count(), 1);
-    EXPECT_EQ(mouseDown.at(0), QVariantList({qint16(2), qint16(0), float(at.x()), float(at.y())}));
+    EXPECT_EQ(mouseDown.at(0), (QVariantList{qint16(2), qint16(0), float(at.x()), float(at.y())}));
     ASSERT_EQ(mouseUp.count(), 1);
     EXPECT_EQ(mouseUp.at(0).at(0).value<qint16>(), 2);
 }
