@@ -30,7 +30,8 @@ public:
     bool isVisible() const;
     void setVisible(bool visible);
     bool isEnabled() const;
-    void setEnabled(bool enabled);
+    // Virtual: a kind that draws its own look (the button) redraws it for the new state.
+    virtual void setEnabled(bool enabled);
     QString toolTip() const;
     void setToolTip(const QString& text);
 

@@ -32,7 +32,7 @@ public:
     // Loads no sound image; GetBytes or the next load does.
     void setUseSound(qint32 newData);
     void setAccessKey(const QString& newKey);
-    void setEnabled(bool newEnabled);
+    void setEnabled(bool newEnabled) override;
     void setAlign(qint32 newAlign);
     // The sound image becomes the built-in click.
     void GetBytes();

@@ -380,6 +380,30 @@ TEST_F(ButtonTest, ADisabledButtonDrawsItsBandAndItsCaptionInGreyText)
     EXPECT_FALSE(colours.contains(white));
 }
 
+TEST_F(ButtonTest, EnablingThroughTheControlRedrawsTheCaptionAndMarksTheChange)
+{
+    EasyButton& wide = probe().button(u"Wide");
+    Control& control = wide;
+    const QRgb grey = oleColor(0x80000011).rgb();
+    const QRgb white = qRgb(255, 255, 255);
+    QSignalSpy changes(&wide, &EasyButton::PropertyChanged);
+
+    control.setEnabled(false);
+    EXPECT_FALSE(wide.Enabled());
+    QList<QRgb> colours = captionColours(wide, shownImage(wide));
+    EXPECT_TRUE(colours.contains(grey));
+    EXPECT_FALSE(colours.contains(white));
+
+    control.setEnabled(true);
+    EXPECT_TRUE(wide.Enabled());
+    colours = captionColours(wide, shownImage(wide));
+    EXPECT_TRUE(colours.contains(white));
+    EXPECT_FALSE(colours.contains(grey));
+    ASSERT_EQ(changes.count(), 2);
+    EXPECT_EQ(changes.at(0).at(0).toString(), u"Enabled"_s);
+    EXPECT_EQ(changes.at(1).at(0).toString(), u"Enabled"_s);
+}
+
 TEST_F(ButtonTest, APropertyChangeOverTheButtonRedrawsTheHoverLookWithTheNewValue)
 {
     EasyButton& wide = probe().button(u"Wide");
