@@ -77,7 +77,7 @@ Vendor::Vendor()
 Trainer::Trainer() : StatementDialog(trainerSetup())
 {
     // Beside REQ. SKILL: the skill table of the field help.
-    onClick(*this, u"EasyButton3", [] { showFieldHelp(22); });
+    onClick(*this, u"EasyButton3", [] { showFieldHelp(InfoTopic::ProfessionSkills); });
 }
 
 NPCFlags::NPCFlags() : FlagDialog(npcFlagsSetup()) {}

@@ -12,14 +12,14 @@ Infos::Infos() : Window(u"Infos"_s)
     onClick(*this, u"EasyButton1", [this] { close(); });
 }
 
-void showFieldHelp(int topic)
+void showFieldHelp(InfoTopic topic)
 {
     WindowRegistry& registry = WindowRegistry::instance();
     registry.close<Infos>();
     Infos& infos = registry.window<Infos>();
-    TextBox& box = infos.textBox(u"Text"_s + QString::number(topic));
+    TextBox& box = infos.textBox(u"Text"_s + QString::number(topicNumber(topic)));
     box.setVisible(true);
-    const InfoTopicLayout& layout = infoTopicLayout(topic);
+    const InfoTopicLayout& layout = infoTopicLayout(topicNumber(topic));
     infos.setOuterSize(layout.windowWidth, layout.windowHeight);
     EasyButton& go = infos.control<EasyButton>(u"EasyButton1");
     go.move(layout.goLeft, go.top());

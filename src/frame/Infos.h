@@ -2,6 +2,7 @@
 // The field-help window: 26 hidden help topics, one shown at a time, and "GO" that closes it.
 // Every field-help button opens it through showFieldHelp with its topic.
 
+#include "frame/InfoTopics.h"
 #include "platform/Window.h"
 
 #include <QList>
@@ -12,13 +13,13 @@ public:
     Infos();
 };
 
-// Closes the field-help window and opens it afresh with the topic (1 to 26) at its layout.
-void showFieldHelp(int topic);
+// Closes the field-help window and opens it afresh with the topic at its layout.
+void showFieldHelp(InfoTopic topic);
 
 // A field-help button of a window and the help topic it shows.
 struct FieldHelpButton {
     QString button;
-    int topic;
+    InfoTopic topic;
 };
 
 // Makes each of the window's field-help buttons show its topic.

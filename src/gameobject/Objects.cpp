@@ -71,7 +71,7 @@ Objects::Objects() : Editor(u"Objects"_s)
     onClick(*this, u"EasyButton1", [this] { openObjectLoot(); });
     onClick(*this, u"EasyButton3", [] { WindowRegistry::instance().show<Sample>(); });
     onClick(*this, u"EasyButton11", [] { showGeneralHelp(HelpPage::GameObject); });
-    onClick(*this, u"EasyButton2", [] { showFieldHelp(26); });
+    onClick(*this, u"EasyButton2", [] { showFieldHelp(InfoTopic::GameObjectTypes); });
     onClick(*this, u"EasyButton4", [this] { returnToMainMenu(*this); });
 }
 

@@ -27,10 +27,14 @@ constexpr int legendHeight = 1905;
 const QList<FieldHelpButton>& fieldHelpButtons()
 {
     static const QList<FieldHelpButton> buttons{
-        {u"EasyButton1"_s, 1},   {u"EasyButton2"_s, 2},   {u"EasyButton3"_s, 3},   {u"EasyButton4"_s, 4},
-        {u"EasyButton5"_s, 5},   {u"EasyButton6"_s, 6},   {u"EasyButton7"_s, 7},   {u"EasyButton8"_s, 8},
-        {u"EasyButton9"_s, 9},   {u"EasyButton12"_s, 19}, {u"EasyButton33"_s, 13}, {u"EasyButton35"_s, 14},
-        {u"EasyButton36"_s, 15}, {u"EasyButton37"_s, 16}, {u"EasyButton38"_s, 17}, {u"EasyButton39"_s, 18},
+        {u"EasyButton1"_s, InfoTopic::DisplayId},       {u"EasyButton2"_s, InfoTopic::Quality},
+        {u"EasyButton3"_s, InfoTopic::ItemFlags},       {u"EasyButton4"_s, InfoTopic::InventorySlots},
+        {u"EasyButton5"_s, InfoTopic::Classes},         {u"EasyButton6"_s, InfoTopic::Races},
+        {u"EasyButton7"_s, InfoTopic::ItemSkills},      {u"EasyButton8"_s, InfoTopic::Factions},
+        {u"EasyButton9"_s, InfoTopic::ReputationRanks}, {u"EasyButton12"_s, InfoTopic::BagFamilies},
+        {u"EasyButton33"_s, InfoTopic::Bonding},        {u"EasyButton35"_s, InfoTopic::Languages},
+        {u"EasyButton36"_s, InfoTopic::PageMaterials},  {u"EasyButton37"_s, InfoTopic::LockIds},
+        {u"EasyButton38"_s, InfoTopic::Materials},      {u"EasyButton39"_s, InfoTopic::SheathTypes},
     };
     return buttons;
 }

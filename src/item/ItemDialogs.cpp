@@ -34,9 +34,9 @@ FragmentDialogSetup statsSetup()
 {
     FragmentDialogSetup setup = itemDialog(u"Stats", u"Text3");
     addNumbered(setup, {u"Type", u"Val"}, 10);
-    setup.fieldHelp = {{u"EasyButton10"_s, 10}};
+    setup.fieldHelp = {{u"EasyButton10"_s, InfoTopic::StatTypes}};
     for (int n = 12; n <= 20; ++n)
-        setup.fieldHelp.append({u"EasyButton"_s + QString::number(n), 10});
+        setup.fieldHelp.append({u"EasyButton"_s + QString::number(n), InfoTopic::StatTypes});
     return setup;
 }
 
@@ -45,7 +45,7 @@ FragmentDialogSetup damageSetup()
     FragmentDialogSetup setup = itemDialog(u"Damage", u"Text2");
     addNumbered(setup, {u"Min", u"Max", u"Type"}, 5);
     for (int n : {22, 24, 26, 28, 30})
-        setup.fieldHelp.append({u"EasyButton"_s + QString::number(n), 11});
+        setup.fieldHelp.append({u"EasyButton"_s + QString::number(n), InfoTopic::DamageTypes});
     return setup;
 }
 
@@ -54,7 +54,7 @@ FragmentDialogSetup spellSetup()
     FragmentDialogSetup setup = itemDialog(u"Spell", u"Text5");
     addNumbered(setup, {u"ID", u"Trigger", u"Charge", u"Coold", u"Cat", u"CatCoold"}, 5);
     for (int n : {25, 27, 29, 31, 32})
-        setup.fieldHelp.append({u"EasyButton"_s + QString::number(n), 12});
+        setup.fieldHelp.append({u"EasyButton"_s + QString::number(n), InfoTopic::SpellTriggers});
     return setup;
 }
 
@@ -75,8 +75,10 @@ FragmentDialogSetup socketSetup()
                     FragmentValue::control(u"Sock02"_s),   FragmentValue::constant(u"0"_s),
                     FragmentValue::control(u"Sock03"_s),   FragmentValue::constant(u"0"_s),
                     FragmentValue::control(u"SockBonus"_s)};
-    setup.fieldHelp = {
-        {u"EasyButton13"_s, 20}, {u"EasyButton15"_s, 21}, {u"EasyButton16"_s, 21}, {u"EasyButton17"_s, 21}};
+    setup.fieldHelp = {{u"EasyButton13"_s, InfoTopic::SocketBonuses},
+                       {u"EasyButton15"_s, InfoTopic::SocketColours},
+                       {u"EasyButton16"_s, InfoTopic::SocketColours},
+                       {u"EasyButton17"_s, InfoTopic::SocketColours}};
     return setup;
 }
 

@@ -41,11 +41,11 @@ Quest::Quest() : Editor(u"Quest"_s)
     onClick(*this, u"EasyButton17", [this] { openSqlView(textBox(u"Text1").text(), u"QUEST"_s); });
     onClick(*this, u"EasyButton20", [] { showGeneralHelp(HelpPage::Quest); });
     onClick(*this, u"EasyButton19", [this] { returnToMainMenu(*this); });
-    connectFieldHelp(*this, {{u"EasyButton33"_s, 23},
-                             {u"EasyButton5"_s, 25},
-                             {u"EasyButton2"_s, 24},
-                             {u"EasyButton6"_s, 22},
-                             {u"EasyButton8"_s, 8}});
+    connectFieldHelp(*this, {{u"EasyButton33"_s, InfoTopic::Zones},
+                             {u"EasyButton5"_s, InfoTopic::QuestCategories},
+                             {u"EasyButton2"_s, InfoTopic::QuestTypes},
+                             {u"EasyButton6"_s, InfoTopic::ProfessionSkills},
+                             {u"EasyButton8"_s, InfoTopic::Factions}});
 }
 
 void Quest::add()

@@ -25,7 +25,7 @@ FragmentDialogSetup repFacSetup()
 {
     FragmentDialogSetup setup = questDialog(u"RepFac", u"RewFacB", {u"Faction", u"RewPtsFac"}, 2);
     setup.values.append(FragmentValue::control(u"RepLimit"_s));
-    setup.fieldHelp = {{u"EasyButton8"_s, 8}, {u"EasyButton2"_s, 8}};
+    setup.fieldHelp = {{u"EasyButton8"_s, InfoTopic::Factions}, {u"EasyButton2"_s, InfoTopic::Factions}};
     return setup;
 }
 

@@ -312,7 +312,7 @@ protected:
 TEST_P(FieldHelpTest, ShowsExactlyItsTopicAtItsLayout)
 {
     const int topic = GetParam();
-    showFieldHelp(topic);
+    showFieldHelp(InfoTopic(topic));
     Infos* infos = registry.ifOpen<Infos>();
     ASSERT_NE(infos, nullptr);
     EXPECT_TRUE(infos->isVisible());
@@ -352,7 +352,7 @@ INSTANTIATE_TEST_SUITE_P(Topics, FieldHelpTest, ::testing::Range(1, kInfoTopicCo
 TEST_P(FieldHelpTest, TheTopicReadsWholeInItsBox)
 {
     const int topic = GetParam();
-    showFieldHelp(topic);
+    showFieldHelp(InfoTopic(topic));
     Infos& infos = *registry.ifOpen<Infos>();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&infos));
     const TextBox& box = infos.textBox(u"Text"_s + QString::number(topic));
@@ -364,16 +364,16 @@ TEST_P(FieldHelpTest, TheTopicReadsWholeInItsBox)
 
 TEST_F(FieldHelpTest, AnotherTopicReplacesTheWholeWindow)
 {
-    showFieldHelp(8);
+    showFieldHelp(InfoTopic::Factions);
     Infos* first = registry.ifOpen<Infos>();
     QTest::keyClicks(first->textBox(u"Text8").multiLineEditor(), u"typed"_s);
-    showFieldHelp(3);
+    showFieldHelp(InfoTopic::ItemFlags);
     Infos* second = registry.ifOpen<Infos>();
     EXPECT_EQ(visibleTopics(*second), QStringList{u"3"_s});
     EXPECT_EQ(QPoint(second->control<EasyButton>(u"EasyButton1").left(),
                      second->control<EasyButton>(u"EasyButton1").top()),
               QPoint(2805, 3615));
-    showFieldHelp(8);
+    showFieldHelp(InfoTopic::Factions);
     const QString text = registry.ifOpen<Infos>()->textBox(u"Text8").text();
     EXPECT_FALSE(text.contains(u"typed"_s));
     EXPECT_TRUE(text.startsWith(u"Value\tFaction"_s));
@@ -381,7 +381,7 @@ TEST_F(FieldHelpTest, AnotherTopicReplacesTheWholeWindow)
 
 TEST_F(FieldHelpTest, GoClosesTheFieldHelpWindow)
 {
-    showFieldHelp(26);
+    showFieldHelp(InfoTopic::GameObjectTypes);
     click(*registry.ifOpen<Infos>(), u"EasyButton1");
     EXPECT_EQ(registry.ifOpen<Infos>(), nullptr);
 }
