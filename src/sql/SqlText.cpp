@@ -49,22 +49,31 @@ QString valuesRow(const QList<RowItem>& items)
         size += item.text.size() + 3;
     QString row;
     row.reserve(size);
-    bool needComma = false;
+    ValuesRowWriter writer(row);
     for (const RowItem& item : items) {
-        if (item.kind == RowItem::Kind::Fragment) {
-            // The fragment's values end in their own commas; the next value follows directly.
-            if (needComma)
-                row += u',';
-            row += item.text;
-            needComma = false;
-            continue;
-        }
-        if (needComma)
-            row += u',';
-        appendValueLiteral(row, item.text);
-        needComma = true;
+        if (item.kind == RowItem::Kind::Fragment)
+            writer.fragment(item.text);
+        else
+            writer.value(item.text);
     }
     return row;
+}
+
+void ValuesRowWriter::value(QStringView text)
+{
+    if (m_needComma)
+        m_out += u',';
+    appendValueLiteral(m_out, text);
+    m_needComma = true;
+}
+
+void ValuesRowWriter::fragment(QStringView text)
+{
+    // The fragment's values end in their own commas; the next value follows directly.
+    if (m_needComma)
+        m_out += u',';
+    m_out += text;
+    m_needComma = false;
 }
 
 void appendStatementHead(QString& out, QStringView table, const QStringList& columns, Separator separator,

@@ -35,6 +35,19 @@ struct RowItem {
     static RowItem fragment(QString text) { return {Kind::Fragment, std::move(text)}; }
 };
 
+// Writes a values row into a text as its items come: single commas between values; a fragment
+// carries its own commas, so the next item follows it directly.
+class ValuesRowWriter {
+public:
+    explicit ValuesRowWriter(QString& out) : m_out(out) {}
+    void value(QStringView text);
+    void fragment(QStringView text);
+
+private:
+    QString& m_out;
+    bool m_needComma = false;
+};
+
 // The values of one statement joined by single commas; a fragment carries its own commas.
 QString valuesRow(const QList<RowItem>& items);
 

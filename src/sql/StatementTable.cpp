@@ -16,23 +16,18 @@ QString StatementTable::compose(const std::function<QString(const QString& contr
     QString out;
     out.reserve(48 + table.size() + names.size() * 24);
     appendStatementHead(out, table, names, separator, joint);
-    // The values row is written straight into the statement: a fragment carries its own commas.
-    bool needComma = false;
+    // The values row is written straight into the statement.
+    ValuesRowWriter row(out);
     for (const Column& column : columns) {
-        if (needComma)
-            out += u',';
         switch (column.source) {
         case Column::Source::Control:
-            appendValueLiteral(out, textOf(column.ref));
-            needComma = true;
+            row.value(textOf(column.ref));
             break;
         case Column::Source::Constant:
-            appendValueLiteral(out, column.ref);
-            needComma = true;
+            row.value(column.ref);
             break;
         case Column::Source::Fragment:
-            out += textOf(column.ref);
-            needComma = false;
+            row.fragment(textOf(column.ref));
             break;
         }
     }
