@@ -1,10 +1,11 @@
 #include "frame/button/EasyButton.h"
 
-#include "frame/button/BagReader.h"
 #include "frame/button/ClickSound.h"
 #include "frame/button/EasyButtonWidget.h"
 #include "platform/core/Drive.h"
+#include "platform/core/ValueReader.h"
 #include "platform/core/WindowDescription.h"
+#include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "platform/Pointer.h"
 #include "platform/Sound.h"
@@ -45,10 +46,10 @@ const QString defaultCaption = u"Command"_s;
 constexpr qint16 leftButton = 1;
 constexpr qint16 customPointer = 99;
 
-const QStringList storedKeys = {u"align"_s,        u"caption"_s,   u"font"_s,     u"backcolor"_s,
-                                u"forecolor"_s,    u"enabled"_s,   u"picture"_s,  u"mouseicon"_s,
-                                u"mousepointer"_s, u"accesskey"_s, u"usesound"_s, u"soundfilename"_s,
-                                u"_extentx"_s,     u"_extenty"_s};
+const QSet<QString> storedKeys = {u"align"_s,        u"caption"_s,   u"font"_s,     u"backcolor"_s,
+                                  u"forecolor"_s,    u"enabled"_s,   u"picture"_s,  u"mouseicon"_s,
+                                  u"mousepointer"_s, u"accesskey"_s, u"usesound"_s, u"soundfilename"_s,
+                                  u"_extentx"_s,     u"_extenty"_s};
 
 // Only spaces count as blanks, as the caption and the sound file name are trimmed of spaces.
 bool isBlank(const QString& text)
@@ -72,7 +73,7 @@ Qt::Alignment alignmentOf(qint32 flags)
     return horizontal | vertical;
 }
 
-PictureRef pictureOf(const BagReader& bag, QStringView key)
+PictureRef pictureOf(const ValueReader& bag, QStringView key)
 {
     const QString name = bag.string(key, {});
     if (name.isEmpty())
@@ -274,18 +275,18 @@ void EasyButton::UserControl_InitProperties()
 
 void EasyButton::UserControl_ReadProperties(const PropertyBag& PropBag)
 {
-    const BagReader bag(PropBag, u"window %1 button %2"_s.arg(window().className(), name()));
+    const ValueReader bag(PropBag, u"window %1 button %2"_s.arg(window().className(), name()));
     bag.allowOnly(storedKeys);
     // Every value is read before any is applied, so a bag with a fault changes nothing.
     const qint32 align = bag.integer(u"align", defaultAlign);
     const QString caption = bag.string(u"caption", defaultCaption);
-    const std::optional<QFont> font = bag.font(u"font");
-    const quint32 backColor = bag.color(u"backcolor", defaultBackColor);
-    const quint32 foreColor = bag.color(u"forecolor", defaultForeColor);
+    const std::optional<FontDescription> font = bag.font(u"font");
+    const quint32 backColor = bag.color(u"backcolor").value_or(defaultBackColor);
+    const quint32 foreColor = bag.color(u"forecolor").value_or(defaultForeColor);
     const bool enabled = bag.boolean(u"enabled", true);
     const PictureRef picture = pictureOf(bag, u"picture");
     const PictureRef mouseIcon = pictureOf(bag, u"mouseicon");
-    const qint16 mousePointer = qint16(bag.integer(u"mousepointer", 0));
+    const qint16 mousePointer = bag.integer16(u"mousepointer", 0);
     const QString accessKey = bag.string(u"accesskey", {});
     const qint32 useSound = bag.integer(u"usesound", defaultUseSound);
     const QString soundFileName = bag.string(u"soundfilename", {});
@@ -293,7 +294,7 @@ void EasyButton::UserControl_ReadProperties(const PropertyBag& PropBag)
     m_Align = align;
     m_Caption = caption;
     // Without a stored font the button keeps its window's font.
-    m_widget->setFont(font ? *font : QFont());
+    m_widget->setFont(font ? fontOf(*font) : QFont());
     m_BackColor = backColor;
     m_widget->setBackColor(oleColor(backColor));
     m_ForeColor = foreColor;

@@ -1,9 +1,22 @@
 #include "platform/core/PropertyBag.h"
 
+#include "platform/core/DescriptionError.h"
+
+#include <QHash>
+
+using namespace Qt::Literals::StringLiterals;
+
 PropertyBag::PropertyBag(const QVariantMap& values)
 {
-    for (auto it = values.begin(); it != values.end(); ++it)
-        m_values.append({it.key().toLower(), it.value()});
+    // Keys match without regard to case, so two that differ only in case would shadow each other.
+    QHash<QString, QString> stored;
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        const QString name = it.key().toLower();
+        if (const auto earlier = stored.constFind(name); earlier != stored.constEnd())
+            throw DescriptionError(u"keys \"%1\" and \"%2\" differ only in case"_s.arg(*earlier, it.key()));
+        stored.insert(name, it.key());
+        m_values.append({name, it.value()});
+    }
 }
 
 QVariant PropertyBag::read(QStringView key, const QVariant& defaultValue) const

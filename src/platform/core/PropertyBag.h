@@ -1,6 +1,7 @@
 #pragma once
 // The named values a control stores for itself in a window description. Keys are kept in lower
 // case and match without regard to case; a missing key reads as the default the reader gives.
+// Two stored keys that differ only in case are an error (DescriptionError).
 
 #include <QList>
 #include <QPair>

@@ -15,7 +15,6 @@ const QSet<QString> windowKeys = {u"name"_s,       u"caption"_s, u"width"_s, u"h
 const QSet<QString> commonKeys = {u"kind"_s,   u"name"_s,      u"left"_s,     u"top"_s,      u"width"_s,
                                   u"height"_s, u"visible"_s,   u"enabled"_s,  u"tabIndex"_s, u"toolTip"_s,
                                   u"font"_s,   u"foreColor"_s, u"backColor"_s};
-const QSet<QString> fontKeys = {u"name"_s, u"size"_s, u"bold"_s, u"italic"_s, u"underline"_s};
 
 struct KindInfo {
     ControlKind kind;
@@ -38,115 +37,8 @@ const QHash<QString, KindInfo>& kinds()
     return table;
 }
 
-// Reads one object's values by key, failing on unknown keys and on values of the wrong type.
-class Reader {
-public:
-    Reader(const QJsonObject& object, QString where) : m_object(object), m_where(std::move(where)) {}
-
-    void allowOnly(const QSet<QString>& a, const QSet<QString>& b = {}) const
-    {
-        for (auto it = m_object.begin(); it != m_object.end(); ++it) {
-            if (!a.contains(it.key()) && !b.contains(it.key()))
-                fail(u"unknown key \"%1\""_s.arg(it.key()));
-        }
-    }
-    bool has(const QString& key) const { return m_object.contains(key); }
-    QJsonValue value(const QString& key) const { return m_object.value(key); }
-
-    QString string(const QString& key, const QString& fallback = {}) const
-    {
-        const QJsonValue v = m_object.value(key);
-        if (v.isUndefined())
-            return fallback;
-        if (!v.isString())
-            fail(u"\"%1\" must be a string"_s.arg(key));
-        return v.toString();
-    }
-    int integer(const QString& key, int fallback = 0) const
-    {
-        const QJsonValue v = m_object.value(key);
-        if (v.isUndefined())
-            return fallback;
-        if (!v.isDouble() || v.toDouble() != double(v.toInt()))
-            fail(u"\"%1\" must be a whole number"_s.arg(key));
-        return v.toInt();
-    }
-    double number(const QString& key, double fallback) const
-    {
-        const QJsonValue v = m_object.value(key);
-        if (v.isUndefined())
-            return fallback;
-        if (!v.isDouble())
-            fail(u"\"%1\" must be a number"_s.arg(key));
-        return v.toDouble();
-    }
-    bool boolean(const QString& key, bool fallback) const
-    {
-        const QJsonValue v = m_object.value(key);
-        if (v.isUndefined())
-            return fallback;
-        if (!v.isBool())
-            fail(u"\"%1\" must be true or false"_s.arg(key));
-        return v.toBool();
-    }
-    QStringList strings(const QString& key) const
-    {
-        const QJsonValue v = m_object.value(key);
-        if (v.isUndefined())
-            return {};
-        if (!v.isArray())
-            fail(u"\"%1\" must be a list of strings"_s.arg(key));
-        QStringList out;
-        for (const QJsonValue& item : v.toArray()) {
-            if (!item.isString())
-                fail(u"\"%1\" must be a list of strings"_s.arg(key));
-            out.append(item.toString());
-        }
-        return out;
-    }
-    std::optional<quint32> color(const QString& key) const
-    {
-        if (!has(key))
-            return std::nullopt;
-        try {
-            return parseOleColor(string(key));
-        } catch (const DescriptionError&) {
-            fail(u"\"%1\" is not an OLE colour"_s.arg(key));
-        }
-    }
-    std::optional<FontDescription> font(const QString& key) const
-    {
-        if (!has(key))
-            return std::nullopt;
-        if (!value(key).isObject())
-            fail(u"\"%1\" must be an object"_s.arg(key));
-        const Reader f(value(key).toObject(), m_where + u" font"_s);
-        f.allowOnly(fontKeys);
-        FontDescription d;
-        d.name = f.string(u"name"_s, d.name);
-        d.size = f.number(u"size"_s, d.size);
-        d.bold = f.boolean(u"bold"_s, d.bold);
-        d.italic = f.boolean(u"italic"_s, d.italic);
-        d.underline = f.boolean(u"underline"_s, d.underline);
-        return d;
-    }
-    QString oneOf(const QString& key, const QStringList& choices) const
-    {
-        const QString v = string(key, choices.first());
-        if (!choices.contains(v))
-            fail(u"\"%1\" must be one of %2"_s.arg(key, choices.join(u", ")));
-        return v;
-    }
-
-    [[noreturn]] void fail(const QString& what) const { throw DescriptionError(m_where + u": "_s + what); }
-
-private:
-    QJsonObject m_object;
-    QString m_where;
-};
-
 // A UTF-8 text resource under ":/texts/", byte for byte.
-QString readTextFile(const Reader& r, const QString& name)
+QString readTextFile(const ValueReader& r, const QString& name)
 {
     QFile file(u":/texts/"_s + name);
     if (!file.open(QIODevice::ReadOnly))
@@ -156,7 +48,7 @@ QString readTextFile(const Reader& r, const QString& name)
 
 ControlDescription readControl(const QJsonObject& object, const QString& windowName)
 {
-    const Reader r(object, windowName + u" control "_s + object.value(u"name"_s).toString());
+    const ValueReader r(object, windowName + u" control "_s + object.value(u"name"_s).toString());
     ControlDescription c;
     c.kindName = r.string(u"kind"_s);
     const auto kind = kinds().constFind(c.kindName);
@@ -201,9 +93,14 @@ ControlDescription readControl(const QJsonObject& object, const QString& windowN
     c.picture = r.string(u"picture"_s);
     c.stretch = r.boolean(u"stretch"_s, false);
     if (r.has(u"properties"_s)) {
-        if (!r.value(u"properties"_s).isObject())
-            r.fail(u"\"properties\" must be an object"_s);
-        c.properties = PropertyBag(r.value(u"properties"_s).toObject().toVariantMap());
+        const QVariant properties = r.value(u"properties"_s);
+        if (properties.typeId() != QMetaType::QVariantMap)
+            r.fail(u"properties", u"must be an object"_s);
+        try {
+            c.properties = PropertyBag(properties.toMap());
+        } catch (const DescriptionError& error) {
+            r.fail(u"\"properties\": "_s + QString::fromStdString(error.what()));
+        }
         c.hasProperties = true;
     }
     return c;
@@ -231,7 +128,7 @@ WindowDescription WindowDescription::fromJson(const QByteArray& json)
         throw DescriptionError(u"window description: not a JSON object"_s);
     const QJsonObject object = document.object();
     WindowDescription w;
-    const Reader r(object, u"window "_s + object.value(u"name"_s).toString());
+    const ValueReader r(object, u"window "_s + object.value(u"name"_s).toString());
     r.allowOnly(windowKeys);
     w.name = r.string(u"name"_s);
     if (w.name.isEmpty())
@@ -243,10 +140,11 @@ WindowDescription WindowDescription::fromJson(const QByteArray& json)
     w.background = r.string(u"background"_s);
     w.shaped = r.boolean(u"shaped"_s, false);
     w.font = r.font(u"font"_s);
-    if (r.has(u"controls"_s) && !r.value(u"controls"_s).isArray())
+    const QJsonValue controls = object.value(u"controls"_s);
+    if (!controls.isUndefined() && !controls.isArray())
         r.fail(u"\"controls\" must be a list"_s);
     QSet<QString> names;
-    for (const QJsonValue& item : r.value(u"controls"_s).toArray()) {
+    for (const QJsonValue& item : controls.toArray()) {
         if (!item.isObject())
             r.fail(u"every control must be an object"_s);
         ControlDescription c = readControl(item.toObject(), w.name);
@@ -264,22 +162,4 @@ WindowDescription WindowDescription::load(const QString& name)
     if (!file.open(QIODevice::ReadOnly))
         throw DescriptionError(u"window %1: no description (%2)"_s.arg(name, file.errorString()));
     return fromJson(file.readAll());
-}
-
-quint32 parseOleColor(const QString& text)
-{
-    QString t = text.trimmed();
-    bool ok = false;
-    quint32 value = 0;
-    if (t.startsWith(u"&H"_s, Qt::CaseInsensitive)) {
-        t = t.mid(2);
-        if (t.endsWith(u'&'))
-            t.chop(1);
-        value = t.toUInt(&ok, 16);
-    } else {
-        value = t.toUInt(&ok, 10);
-    }
-    if (!ok)
-        throw DescriptionError(u"\"%1\" is not an OLE colour"_s.arg(text));
-    return value;
 }

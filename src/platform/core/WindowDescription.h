@@ -3,7 +3,9 @@
 // contents, read from a JSON resource. Sizes and positions are twips; colours OLE colours.
 // A key the reader does not know, or a value of the wrong type, is an error that names it.
 
+#include "platform/core/DescriptionError.h"
 #include "platform/core/PropertyBag.h"
+#include "platform/core/ValueReader.h"
 
 #include <QByteArray>
 #include <QList>
@@ -11,20 +13,6 @@
 #include <QStringList>
 
 #include <optional>
-#include <stdexcept>
-
-class DescriptionError : public std::runtime_error {
-public:
-    explicit DescriptionError(const QString& message) : std::runtime_error(message.toStdString()) {}
-};
-
-struct FontDescription {
-    QString name = QStringLiteral("MS Sans Serif");
-    double size = 8.25;
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-};
 
 enum class ControlKind { TextBox, ComboBox, CheckBox, Label, Frame, Image, EasyButton };
 
@@ -86,6 +74,3 @@ struct WindowDescription {
     // Reads ":/windows/<name>.json".
     static WindowDescription load(const QString& name);
 };
-
-// "&H00BBGGRR&", "&H8000000F" or a plain number as an OLE colour.
-quint32 parseOleColor(const QString& text);

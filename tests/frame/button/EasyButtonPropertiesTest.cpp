@@ -129,15 +129,20 @@ TEST_P(BagFaultTest, AFaultyBagFailsAndNamesTheKey)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, BagFaultTest,
-                         ::testing::Values(FaultCase{R"({"colour": 1})", "\"colour\""},
-                                           FaultCase{R"({"caption": 5})", "\"caption\""},
-                                           FaultCase{R"({"align": 1.5})", "\"align\""},
-                                           FaultCase{R"({"enabled": "yes"})", "\"enabled\""},
-                                           FaultCase{R"({"backcolor": "grey"})", "\"backcolor\""},
-                                           FaultCase{R"({"picture": "nothing.png"})", "\"picture\""},
-                                           FaultCase{R"({"font": {"name": "Arial", "weight": 700}})",
-                                                     "\"weight\""}));
+INSTANTIATE_TEST_SUITE_P(
+    Faults, BagFaultTest,
+    ::testing::Values(
+        FaultCase{R"({"colour": 1})", "\"colour\""}, FaultCase{R"({"caption": 5})", "\"caption\""},
+        FaultCase{R"({"align": 1.5})", "\"align\""}, FaultCase{R"({"enabled": "yes"})", "\"enabled\""},
+        FaultCase{R"({"backcolor": "grey"})", "\"backcolor\""},
+        FaultCase{R"({"picture": "nothing.png"})", "\"picture\""},
+        FaultCase{R"({"font": {"name": "Arial", "weight": 700}})", "\"weight\""},
+        FaultCase{R"({"mousepointer": 40000})",
+                  "\"mousepointer\" must be a whole number from -32768 to 32767"},
+        FaultCase{R"({"align": 3000000000})", "\"align\" must be a whole number from -2147483648"},
+        FaultCase{R"({"backcolor": 4294967296})", "\"backcolor\" is not an OLE colour"},
+        FaultCase{R"({"Caption": "ADD", "caption": "GO"})",
+                  "keys \"Caption\" and \"caption\" differ only in case"}));
 
 enum class Plays { Nothing, BuiltInClick, TheFile };
 

@@ -68,6 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "unknown key \"list\""},
         BadCase{R"({"name": "W", "controls": [{"kind": "Slider", "name": "S"}]})", "unknown kind \"Slider\""},
         BadCase{R"({"name": "W", "width": "wide"})", "\"width\" must be a whole number"},
+        BadCase{R"({"name": "W", "height": 2147483648})",
+                "\"height\" must be a whole number from -2147483648 to 2147483647"},
         BadCase{
             R"({"name": "W", "controls": [{"kind": "Label", "name": "A"}, {"kind": "Label", "name": "A"}]})",
             "two controls are named \"A\""},

@@ -1,0 +1,14 @@
+#pragma once
+// Fonts between their description and Qt: the font a description's five keys give, and the
+// value in which a control writes its font back into a property bag.
+
+#include "platform/core/ValueReader.h"
+
+#include <QFont>
+#include <QVariantMap>
+
+// The name, size, weight, slant and underline of the description; every other attribute of the
+// font comes from the widget that takes it, as an unset attribute does.
+QFont fontOf(const FontDescription& description);
+// {"name", "size", "bold", "italic", "underline"}, as ValueReader::font reads it.
+QVariantMap fontValue(const QFont& font);
