@@ -1,6 +1,7 @@
 #include "platform/Control.h"
 
 #include "platform/core/WindowDescription.h"
+#include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "platform/Units.h"
 #include "platform/Window.h"
@@ -21,15 +22,8 @@ void Control::attach(QWidget* widget, const ControlDescription& description)
 {
     m_widget = widget;
     widget->setObjectName(m_name);
-    if (description.font) {
-        QFont font = widget->font();
-        font.setFamily(description.font->name);
-        font.setPointSizeF(description.font->size);
-        font.setBold(description.font->bold);
-        font.setItalic(description.font->italic);
-        font.setUnderline(description.font->underline);
-        widget->setFont(font);
-    }
+    if (description.font)
+        widget->setFont(fontOf(*description.font));
     QPalette palette = widget->palette();
     if (description.foreColor) {
         const QColor c = oleColor(*description.foreColor);

@@ -1,6 +1,7 @@
 #include "platform/Window.h"
 
 #include "platform/ComboBox.h"
+#include "platform/Fonts.h"
 #include "platform/SimpleControls.h"
 #include "platform/TextBox.h"
 #include "platform/Units.h"
@@ -55,13 +56,7 @@ Window::Window(WindowDescription description) : QWidget(nullptr), m_description(
     setFixedSize(twipsToPixels(m_description.width), twipsToPixels(m_description.height));
     useWindowsFontTwins();
     // A window's controls take its font: the description's, or the system's 8-point dialog font.
-    const FontDescription face = m_description.font.value_or(FontDescription{});
-    QFont f = font();
-    f.setFamily(face.name);
-    f.setPointSizeF(face.size);
-    f.setBold(face.bold);
-    f.setItalic(face.italic);
-    setFont(f);
+    setFont(fontOf(m_description.font.value_or(FontDescription{})));
     if (m_description.backColor) {
         QPalette p = palette();
         p.setColor(QPalette::Window, oleColor(*m_description.backColor));
