@@ -1,6 +1,7 @@
 #include "frame/button/EasyButton.h"
 
 #include "frame/button/ClickSound.h"
+#include "frame/button/EasyButtonDrawing.h"
 #include "frame/button/EasyButtonWidget.h"
 #include "platform/core/Drive.h"
 #include "platform/core/ValueReader.h"
@@ -12,8 +13,6 @@
 #include "platform/Units.h"
 #include "platform/Window.h"
 
-#include <QPainter>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -21,20 +20,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// Colours of the looks without a picture and of a disabled caption.
-constexpr quint32 boxColor = 0xCFCFCF;
-constexpr quint32 highlight3D = 0x80000014;
-constexpr quint32 darkShadow3D = 0x80000015;
-constexpr quint32 grayText = 0x80000011;
-
-// Text-drawing flags of the caption.
-constexpr qint32 dtCenter = 0x1;
-constexpr qint32 dtRight = 0x2;
-constexpr qint32 dtVCenter = 0x4;
-constexpr qint32 dtBottom = 0x8;
-constexpr qint32 dtSingleLine = 0x20;
-constexpr qint32 dtNoClip = 0x100;
 
 // Defaults of the stored properties.
 constexpr qint32 defaultAlign = 5;
@@ -60,17 +45,6 @@ bool isBlank(const QString& text)
 int twipsToHimetric(int twips)
 {
     return qRound(twips * 2540.0 / 1440.0);
-}
-
-Qt::Alignment alignmentOf(qint32 flags)
-{
-    const Qt::Alignment horizontal = (flags & dtCenter)  ? Qt::AlignHCenter
-                                     : (flags & dtRight) ? Qt::AlignRight
-                                                         : Qt::AlignLeft;
-    const Qt::Alignment vertical = (flags & dtVCenter)  ? Qt::AlignVCenter
-                                   : (flags & dtBottom) ? Qt::AlignBottom
-                                                        : Qt::AlignTop;
-    return horizontal | vertical;
 }
 
 PictureRef pictureOf(const ValueReader& bag, QStringView key)
@@ -251,14 +225,10 @@ void EasyButton::setPicture(PictureRef New_Picture)
     m_StripHeight = qint16(m_strip->height());
     m_StripWidth = qint16(m_strip->width());
     sizeToBand();
-    {
-        QPainter painter(&m_widget->image());
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(QPoint(0, 0), m_strip->image(), m_strip->bandRect(PictureStrip::Mask));
-        // White pixels of the mask band are cut out: what lies behind shows and takes the pointer.
-        m_widget->setMask(m_strip->visibleRegion());
-        painter.drawImage(QPoint(0, 0), m_strip->image(), m_strip->bandRect(PictureStrip::Normal));
-    }
+    buttondrawing::drawBand(m_widget->image(), *m_strip, PictureStrip::Mask);
+    // White pixels of the mask band are cut out: what lies behind shows and takes the pointer.
+    m_widget->setMask(m_strip->visibleRegion());
+    buttondrawing::drawBand(m_widget->image(), *m_strip, PictureStrip::Normal);
     if (!isBlank(m_Caption)) {
         m_TextRect = QRect(0, 0, ScaleWidth(), ScaleHeight());
         drawCaption();
@@ -443,29 +413,21 @@ void EasyButton::Timer1_Timer()
 
 void EasyButton::DrawNormal()
 {
-    drawLook(Normal);
+    drawLook(Look::Normal);
 }
 
 void EasyButton::DrawHover()
 {
-    if (m_DrawState == Hover)
+    if (m_DrawState == Look::Hover)
         return;
-    drawLook(Hover);
+    drawLook(Look::Hover);
 }
 
 void EasyButton::DrawPressed()
 {
-    if (m_DrawState == Pressed)
+    if (m_DrawState == Look::Pressed)
         return;
-    drawLook(Pressed);
-}
-
-qint32 EasyButton::AlignToTextFlags(qint32 align)
-{
-    static constexpr std::array<qint32, 9> flags = {
-        dtCenter | dtVCenter, dtCenter, dtCenter | dtBottom, dtVCenter, 0, dtBottom,
-        dtRight | dtVCenter,  dtRight,  dtRight | dtBottom};
-    return align >= 0 && align < qint32(flags.size()) ? flags[std::size_t(align)] : 0;
+    drawLook(Look::Pressed);
 }
 
 void EasyButton::drawLook(Look look)
@@ -474,32 +436,9 @@ void EasyButton::drawLook(Look look)
     const int h = ScaleHeight();
     if (!m_HasPicture)
         m_widget->clearImage();
-    {
-        QPainter painter(&m_widget->image());
-        if (m_HasPicture) {
-            const PictureStrip::Band band = look == Normal  ? PictureStrip::Normal
-                                            : look == Hover ? PictureStrip::Hover
-                                                            : PictureStrip::Pressed;
-            painter.setCompositionMode(QPainter::CompositionMode_Source);
-            painter.drawImage(QPoint(0, 0), m_strip->image(), m_strip->bandRect(band));
-        } else if (look == Normal) {
-            painter.setPen(oleColor(boxColor));
-            painter.drawRect(0, 0, w - 1, h - 1);
-        } else {
-            // Raised: light top and left, dark bottom and right; sunken the other way round.
-            const QColor light = oleColor(highlight3D);
-            const QColor dark = oleColor(darkShadow3D);
-            painter.setPen(look == Hover ? light : dark);
-            painter.drawLine(0, 0, w - 1, 0);
-            painter.drawLine(0, 0, 0, h - 1);
-            painter.setPen(look == Hover ? dark : light);
-            painter.drawLine(0, h - 1, w, h - 1);
-            painter.drawLine(w - 1, 0, w - 1, h - 1);
-        }
-    }
+    buttondrawing::drawLook(m_widget->image(), m_HasPicture ? &*m_strip : nullptr, look, w, h);
     if (!isBlank(m_Caption)) {
-        // Pressed, the caption sits one pixel right of and below its place.
-        m_TextRect = look == Pressed ? QRect(1, 1, w, h) : QRect(0, 0, w, h);
+        m_TextRect = buttondrawing::captionRect(look, w, h);
         drawCaption();
     }
     m_widget->showImage();
@@ -508,20 +447,16 @@ void EasyButton::drawLook(Look look)
 
 void EasyButton::drawCaption()
 {
-    QPainter painter(&m_widget->image());
-    painter.setFont(m_widget->font());
-    painter.setPen(oleColor(Enabled() ? m_ForeColor : grayText));
-    const qint32 flags = AlignToTextFlags(m_Align) | dtSingleLine | dtNoClip;
-    // One line, not clipped, "&" underlining the character after it.
-    painter.drawText(m_TextRect,
-                     int(alignmentOf(flags)) | Qt::TextSingleLine | Qt::TextDontClip | Qt::TextShowMnemonic,
-                     m_Caption);
+    buttondrawing::drawCaption(m_widget->image(), m_TextRect,
+                               {m_Caption, m_Align, m_widget->font(), m_ForeColor, Enabled()});
 }
 
 void EasyButton::redrawCurrentLook()
 {
     m_widget->clearImage();
-    drawLook(m_DrawState == Normal ? Normal : m_DrawState == Hover ? Hover : Pressed);
+    drawLook(m_DrawState == Look::Normal  ? Look::Normal
+             : m_DrawState == Look::Hover ? Look::Hover
+                                          : Look::Pressed);
 }
 
 void EasyButton::playClickSound()

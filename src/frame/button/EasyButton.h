@@ -2,6 +2,7 @@
 // The button every window uses: a band of its picture strip under its caption, three looks that
 // follow the pointer, a click sound and Click; it keeps its properties in a property bag.
 
+#include "frame/button/EasyButtonDrawing.h"
 #include "frame/button/PictureStrip.h"
 #include "frame/button/UserControlEvents.h"
 #include "platform/Control.h"
@@ -74,7 +75,7 @@ signals:
     void PropertyChanged(const QString& PropertyName);
 
 private:
-    enum Look { Normal = 0, Hover = 1, Pressed = 2 };
+    using Look = buttondrawing::Look;
 
     void UserControl_Resize() override;
     void UserControl_MouseDown(qint16 Button, qint16 Shift, float x, float y) override;
@@ -92,7 +93,6 @@ private:
     void DrawNormal();
     void DrawHover();
     void DrawPressed();
-    static qint32 AlignToTextFlags(qint32 align);
 
     void drawLook(Look look);
     void drawCaption();
@@ -111,7 +111,7 @@ private:
     std::optional<PictureStrip> m_strip;
     bool m_IsOver = false;
     qint16 m_HeldButton = 0;
-    qint16 m_DrawState = Normal;
+    qint16 m_DrawState = Look::Normal;
     bool m_IsInside = false;
     qint16 m_StripHeight = 0;
     qint16 m_StripWidth = 0;
