@@ -15,6 +15,8 @@
 
 #include "flagtables.h"
 #include "PaintBasics.h"
+#include "PaintShapes.h"
+#include "ToolStart.h"
 
 #include <QDir>
 #include <QFont>
@@ -117,21 +119,6 @@ constexpr int kWelcomeW = 404, kWelcomeH = 274;
 constexpr int kS = 4; // supersampling factor
 const QRgb kCut = qRgb(0, 0, 255);
 
-const QColor kWhite(255, 255, 255);
-const QColor kBlack(0, 0, 0);
-
-QColor scaled(const QColor& c, double f)
-{
-    auto ch = [f](double v) { return float(std::clamp(v * f, 0.0, 1.0)); };
-    return QColor::fromRgbF(ch(c.redF()), ch(c.greenF()), ch(c.blueF()), float(c.alphaF()));
-}
-
-QColor withAlpha(QColor c, double a)
-{
-    c.setAlphaF(float(std::clamp(a, 0.0, 1.0)));
-    return c;
-}
-
 double smoothstep(double e0, double e1, double x)
 {
     const double t = std::clamp((x - e0) / (e1 - e0), 0.0, 1.0);
@@ -148,14 +135,8 @@ const Metal kIron{QColor(150, 150, 156), QColor(68, 66, 70), QColor(20, 18, 20)}
 // half and a reflected glint at the far edge.
 QLinearGradient metalGradient(QPointF from, QPointF to, const Metal& m)
 {
-    QLinearGradient g(from, to);
-    g.setColorAt(0.0, m.hi);
-    g.setColorAt(0.2, mix(m.hi, m.mid, 0.5));
-    g.setColorAt(0.45, m.mid);
-    g.setColorAt(0.75, m.lo);
-    g.setColorAt(0.92, mix(m.lo, m.mid, 0.6));
-    g.setColorAt(1.0, mix(m.mid, m.hi, 0.25));
-    return g;
+    static constexpr MetalStops stops{0.2, 0.5, 0.75, 0.92, 0.6, 0.25};
+    return metalGradient(from, to, m, stops);
 }
 
 // ----------------------------------------------------------------- noise
@@ -206,34 +187,17 @@ private:
 // Mottled grain as a translucent overlay: light and dark specks on nothing.
 QImage grainTexture(int w, int h, double scale, double strength, std::uint32_t seed)
 {
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < w; ++x) {
-            const double v = 0.7 * fbm(x, y, scale, 3, seed) * 2.0 + 0.3 * (noise01(x, y, seed + 7) - 0.5);
-            const int alpha = int(std::min(1.0, std::abs(v) * strength) * 255);
-            const int shade = v > 0 ? 255 : 0;
-            row[x] = qPremultiply(qRgba(shade, shade, shade, alpha));
-        }
-    }
-    return img;
+    return speckOverlay(w, h, strength, [&](int x, int y) {
+        return 0.7 * fbm(x, y, scale, 3, seed) * 2.0 + 0.3 * (noise01(x, y, seed + 7) - 0.5);
+    });
 }
 
 // Fine horizontal brushing, for polished steel.
 QImage brushedTexture(int w, int h, double strength, std::uint32_t seed)
 {
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < w; ++x) {
-            const double v =
-                valueNoise(x / 14.0, y * 1.3, seed) - 0.5 + 0.35 * (noise01(x, y, seed + 3) - 0.5);
-            const int alpha = int(std::min(1.0, std::abs(v) * strength) * 255);
-            const int shade = v > 0 ? 255 : 0;
-            row[x] = qPremultiply(qRgba(shade, shade, shade, alpha));
-        }
-    }
-    return img;
+    return speckOverlay(w, h, strength, [&](int x, int y) {
+        return valueNoise(x / 14.0, y * 1.3, seed) - 0.5 + 0.35 * (noise01(x, y, seed + 3) - 0.5);
+    });
 }
 
 // ---------------------------------------------------------------- canvas
@@ -346,47 +310,18 @@ void texture(QPainter& p, const QPainterPath& path, const QImage& tex, double op
     p.restore();
 }
 
-QPainterPath circle(QPointF c, double r)
-{
-    QPainterPath p;
-    p.addEllipse(c, r, r);
-    return p;
-}
-
-// Rectangle with concave quarter-circle corners, as on a cut tablet.
-QPainterPath notchedRect(QRectF r, double c)
-{
-    QPainterPath p;
-    p.moveTo(r.left() + c, r.top());
-    p.lineTo(r.right() - c, r.top());
-    p.arcTo(QRectF(r.right() - c, r.top() - c, 2 * c, 2 * c), 180, 90);
-    p.lineTo(r.right(), r.bottom() - c);
-    p.arcTo(QRectF(r.right() - c, r.bottom() - c, 2 * c, 2 * c), 90, 90);
-    p.lineTo(r.left() + c, r.bottom());
-    p.arcTo(QRectF(r.left() - c, r.bottom() - c, 2 * c, 2 * c), 0, 90);
-    p.lineTo(r.left(), r.top() + c);
-    p.arcTo(QRectF(r.left() - c, r.top() - c, 2 * c, 2 * c), 270, 90);
-    p.closeSubpath();
-    return p;
-}
-
 QPainterPath inset(const QRectF& r, double c, double by)
 {
     return notchedRect(r.adjusted(by, by, -by, -by), std::max(0.5, c + by * 0.3));
 }
 
+// A rivet casting its shadow down and to the right.
 void rivet(QPainter& p, QPointF c, double r, const Metal& m)
 {
     p.setPen(Qt::NoPen);
     p.setBrush(withAlpha(kBlack, 0.45));
     p.drawEllipse(c + QPointF(0.6, 0.8), r, r);
-    QRadialGradient g(c, r, c - QPointF(r * 0.4, r * 0.45));
-    g.setColorAt(0.0, m.hi);
-    g.setColorAt(0.55, m.mid);
-    g.setColorAt(1.0, m.lo);
-    p.setPen(QPen(withAlpha(kBlack, 0.7), 0.5));
-    p.setBrush(g);
-    p.drawEllipse(c, r, r);
+    rivetHead(p, c, r, m, 0.7);
 }
 
 // A round cut stone in a metal bezel, with a sparkle.
@@ -590,13 +525,6 @@ struct Feather {
     QPointF root, tip;
     double width, bend;
 };
-
-QPointF upperNormal(QPointF d)
-{
-    const double len = std::hypot(d.x(), d.y());
-    QPointF n(d.y() / len, -d.x() / len);
-    return n.y() > 0 ? -n : n;
-}
 
 QPainterPath featherPath(const Feather& f)
 {
@@ -1617,25 +1545,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s OUTPUT_FOLDER [FILE=WIDTHxHEIGHT ...]\n", argv[0]);
         return 2;
     }
-    // Lettering needs the font database; no display is needed for it.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    drawWithoutDisplay();
     QGuiApplication app(argc, argv);
-    // The lettering must come out the same on every machine: use these font files.
-    for (const char* file :
-         {"LiberationSerif-Bold.ttf", "LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf"}) {
-        if (QFontDatabase::addApplicationFont(u"/usr/share/fonts/truetype/liberation/"_qs +
-                                              QString::fromLatin1(file)) < 0) {
-            std::fprintf(stderr, "%s not found (install fonts-liberation)\n", file);
-            return 1;
-        }
-    }
-
-    const QString folder = QString::fromLocal8Bit(argv[1]);
-    if (!QDir().mkpath(folder)) {
-        std::fprintf(stderr, "cannot create %s\n", argv[1]);
+    if (!addLiberationFonts(
+            {"LiberationSerif-Bold.ttf", "LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf"}))
         return 1;
-    }
+    QString folder;
+    if (!makeOutputFolder(argv[1], folder))
+        return 1;
 
     std::vector<std::pair<QString, QSize>> frames;
     for (const FrameSize& f : kFrames)

@@ -15,6 +15,8 @@
 // Usage: vornet_draw_strips OUTPUT_FOLDER
 
 #include "PaintBasics.h"
+#include "PaintShapes.h"
+#include "ToolStart.h"
 
 #include <QDir>
 #include <QFont>
@@ -49,21 +51,6 @@ const QRgb kMaskDeaf = qRgb(255, 0, 0);
 
 // ---------------------------------------------------------------- colours
 
-QColor scaled(const QColor& c, double f)
-{
-    auto ch = [f](double v) { return float(std::clamp(v * f, 0.0, 1.0)); };
-    return QColor::fromRgbF(ch(c.redF()), ch(c.greenF()), ch(c.blueF()), float(c.alphaF()));
-}
-
-QColor withAlpha(QColor c, double a)
-{
-    c.setAlphaF(float(a));
-    return c;
-}
-
-const QColor kWhite(255, 255, 255);
-const QColor kBlack(0, 0, 0);
-
 // A colour as the look shows it: brighter on hover, darker when pressed.
 QColor lit(const QColor& c, Look look, double hover = 1.22, double pressed = 0.7)
 {
@@ -97,14 +84,8 @@ Metal lit(const Metal& m, Look look)
 // half, a reflected glint at the bottom. Sunken metal turns it upside down.
 QLinearGradient metalGradient(QPointF from, QPointF to, const Metal& m, bool sunken)
 {
-    QLinearGradient g(sunken ? to : from, sunken ? from : to);
-    g.setColorAt(0.0, m.hi);
-    g.setColorAt(0.22, mix(m.hi, m.mid, 0.45));
-    g.setColorAt(0.45, m.mid);
-    g.setColorAt(0.72, m.lo);
-    g.setColorAt(0.9, mix(m.lo, m.mid, 0.7));
-    g.setColorAt(1.0, mix(m.mid, m.hi, 0.3));
-    return g;
+    static constexpr MetalStops stops{0.22, 0.45, 0.72, 0.9, 0.7, 0.3};
+    return sunken ? metalGradient(to, from, m, stops) : metalGradient(from, to, m, stops);
 }
 
 // ------------------------------------------------------------- texture
@@ -113,35 +94,20 @@ QLinearGradient metalGradient(QPointF from, QPointF to, const Metal& m, bool sun
 // the size of the band (light and dark specks on a neutral base).
 QImage stoneTexture(int w, int h, std::uint32_t seed)
 {
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < w; ++x) {
-            // coarse octave: bilinear over a 5-pixel lattice
-            const double fx = x / 5.0, fy = y / 5.0;
-            const int ix = int(fx), iy = int(fy);
-            const double tx = fx - ix, ty = fy - iy;
-            const double a = noise01(ix, iy, seed), b = noise01(ix + 1, iy, seed);
-            const double c = noise01(ix, iy + 1, seed), d = noise01(ix + 1, iy + 1, seed);
-            const double coarse = (a * (1 - tx) + b * tx) * (1 - ty) + (c * (1 - tx) + d * tx) * ty;
-            const double fine = noise01(x, y, seed + 17);
-            const double v = 0.65 * coarse + 0.35 * fine - 0.5; // about -0.5 .. 0.5
-            const int alpha = int(std::min(1.0, std::abs(v) * 0.55) * 255);
-            const int shade = v > 0 ? 255 : 0;
-            row[x] = qPremultiply(qRgba(shade, shade, shade, alpha));
-        }
-    }
-    return img;
+    return speckOverlay(w, h, 0.55, [seed](int x, int y) {
+        // coarse octave: bilinear over a 5-pixel lattice
+        const double fx = x / 5.0, fy = y / 5.0;
+        const int ix = int(fx), iy = int(fy);
+        const double tx = fx - ix, ty = fy - iy;
+        const double a = noise01(ix, iy, seed), b = noise01(ix + 1, iy, seed);
+        const double c = noise01(ix, iy + 1, seed), d = noise01(ix + 1, iy + 1, seed);
+        const double coarse = (a * (1 - tx) + b * tx) * (1 - ty) + (c * (1 - tx) + d * tx) * ty;
+        const double fine = noise01(x, y, seed + 17);
+        return 0.65 * coarse + 0.35 * fine - 0.5; // about -0.5 .. 0.5
+    });
 }
 
 // -------------------------------------------------------------- shapes
-
-QPainterPath circle(QPointF c, double r)
-{
-    QPainterPath p;
-    p.addEllipse(c, r, r);
-    return p;
-}
 
 enum class Ends { Pointed, Chamfered, Rounded, Notched };
 
@@ -182,21 +148,10 @@ QPainterPath platePath(QRectF r, Ends ends, double d, double inset = 0)
         p.addRoundedRect(r, c, c);
         break;
     }
-    case Ends::Notched: {
+    case Ends::Notched:
         // concave quarter circles in the corners, as on a cut stone tablet
-        const double c = d + inset * 0.3;
-        p.moveTo(r.left() + c, r.top());
-        p.lineTo(r.right() - c, r.top());
-        p.arcTo(QRectF(r.right() - c, r.top() - c, 2 * c, 2 * c), 180, 90);
-        p.lineTo(r.right(), r.bottom() - c);
-        p.arcTo(QRectF(r.right() - c, r.bottom() - c, 2 * c, 2 * c), 90, 90);
-        p.lineTo(r.left() + c, r.bottom());
-        p.arcTo(QRectF(r.left() - c, r.bottom() - c, 2 * c, 2 * c), 0, 90);
-        p.lineTo(r.left(), r.top() + c);
-        p.arcTo(QRectF(r.left() - c, r.top() - c, 2 * c, 2 * c), 270, 90);
-        p.closeSubpath();
+        p = notchedRect(r, d + inset * 0.3);
         break;
-    }
     }
     return p;
 }
@@ -205,14 +160,7 @@ QPainterPath platePath(QRectF r, Ends ends, double d, double inset = 0)
 
 void rivet(QPainter& p, QPointF c, double r, const Metal& m, Look look)
 {
-    const Metal ml = lit(m, look);
-    QRadialGradient g(c, r, c - QPointF(r * 0.4, r * 0.45));
-    g.setColorAt(0.0, ml.hi);
-    g.setColorAt(0.55, ml.mid);
-    g.setColorAt(1.0, ml.lo);
-    p.setPen(QPen(withAlpha(kBlack, 0.6), 0.5));
-    p.setBrush(g);
-    p.drawEllipse(c, r, r);
+    rivetHead(p, c, r, lit(m, look), 0.6);
 }
 
 // A cut gem in a small gold setting; on hover it shines.
@@ -746,10 +694,7 @@ const std::array<Feather, 6> kFeathers{{
 QPainterPath featherPath(const Feather& f)
 {
     const QPointF d = f.tip - f.root;
-    const double len = std::hypot(d.x(), d.y());
-    QPointF n(d.y() / len, -d.x() / len); // normal on the upper side
-    if (n.y() > 0)
-        n = -n;
+    const QPointF n = upperNormal(d);
     QPainterPath p;
     p.moveTo(f.root + n * f.width * 0.35);
     p.cubicTo(f.root + d * 0.3 + n * f.width, f.root + d * 0.8 + n * f.width * 0.85, f.tip);
@@ -828,10 +773,7 @@ void paintWing(QPainter& p, Look look)
     for (const Feather& f : kFeathers) {
         const QPainterPath path = featherPath(f);
         const QPointF d = f.tip - f.root;
-        const double len = std::hypot(d.x(), d.y());
-        QPointF n(d.y() / len, -d.x() / len);
-        if (n.y() > 0)
-            n = -n;
+        const QPointF n = upperNormal(d);
         const QPointF midp = f.root + d * 0.5;
         p.setPen(QPen(outline, 1.1));
         p.setBrush(metalGradient(midp + n * f.width, midp - n * f.width, feather, look == Look::Pressed));
@@ -1233,18 +1175,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
         return 2;
     }
-    // Lettering needs the font database; no display is needed for it.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    drawWithoutDisplay();
     QGuiApplication app(argc, argv);
-    QFontDatabase::addApplicationFont(
-        QStringLiteral("/usr/share/fonts/truetype/liberation/LiberationSerif-Bold.ttf"));
-
-    const QString folder = QString::fromLocal8Bit(argv[1]);
-    if (!QDir().mkpath(folder)) {
-        std::fprintf(stderr, "cannot create %s\n", argv[1]);
+    if (!addLiberationFonts({"LiberationSerif-Bold.ttf"}))
         return 1;
-    }
+    QString folder;
+    if (!makeOutputFolder(argv[1], folder))
+        return 1;
     int failures = 0;
     for (const StripDef& def : strips()) {
         const int maskTop = 3 * bandHeightOf(def.height);
