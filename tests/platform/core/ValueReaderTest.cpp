@@ -46,23 +46,29 @@ const Read backColor = [](const ValueReader& r) {
 };
 const Read fontSize = [](const ValueReader& r) { return QString::number(r.font(u"font").value().size); };
 
-struct RangeCase {
+// Stored values, how they are read and what that gives.
+struct ReadCase {
     const char* name;
-    const char* bag;
+    const char* values;
     Read read;
     QString result;
 };
 
-void PrintTo(const RangeCase& c, std::ostream* os)
+void PrintTo(const ReadCase& c, std::ostream* os)
 {
     *os << c.name;
 }
 
-class BagRangeTest : public ::testing::TestWithParam<RangeCase> {};
+std::string caseName(const ::testing::TestParamInfo<ReadCase>& info)
+{
+    return info.param.name;
+}
+
+class BagRangeTest : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(BagRangeTest, ANumberInsideItsTypeReadsOutsideFails)
 {
-    const ValueReader reader(bagOf(GetParam().bag), u"window W button B"_s);
+    const ValueReader reader(bagOf(GetParam().values), u"window W button B"_s);
     EXPECT_EQ(outcome(GetParam().read, reader), GetParam().result);
 }
 
@@ -77,27 +83,27 @@ const QString notAColour =
 INSTANTIATE_TEST_SUITE_P(
     Numbers, BagRangeTest,
     ::testing::Values(
-        RangeCase{"AlignAtItsTop", R"({"align": 2147483647})", align, u"2147483647"_s},
-        RangeCase{"AlignAtItsBottom", R"({"align": -2147483648})", align, u"-2147483648"_s},
-        RangeCase{"AlignWrittenWithAPoint", R"({"align": 7.0})", align, u"7"_s},
-        RangeCase{"AlignMissing", R"({})", align, u"5"_s},
-        RangeCase{"AlignAboveItsTop", R"({"align": 2147483648})", align, align32},
-        RangeCase{"AlignBelowItsBottom", R"({"align": -2147483649})", align, align32},
-        RangeCase{"AlignFarAbove", R"({"align": 1e12})", align, align32},
-        RangeCase{"AlignNotWhole", R"({"align": 1.5})", align, align32},
-        RangeCase{"MousePointerAtItsTop", R"({"mousepointer": 32767})", mousePointer, u"32767"_s},
-        RangeCase{"MousePointerAtItsBottom", R"({"mousepointer": -32768})", mousePointer, u"-32768"_s},
-        RangeCase{"MousePointerAboveItsTop", R"({"mousepointer": 32768})", mousePointer, pointer16},
-        RangeCase{"MousePointerBelowItsBottom", R"({"mousepointer": -32769})", mousePointer, pointer16},
-        RangeCase{"BackColorAtItsTop", R"({"backcolor": 4294967295})", backColor, u"4294967295"_s},
-        RangeCase{"BackColorAsText", R"({"backcolor": "&H8000000F&"})", backColor, u"2147483663"_s},
-        RangeCase{"BackColorAboveItsTop", R"({"backcolor": 4294967296})", backColor, notAColour},
-        RangeCase{"BackColorNegative", R"({"backcolor": -1})", backColor, notAColour},
-        RangeCase{"BackColorTextAboveItsTop", R"({"backcolor": "&H100000000&"})", backColor, notAColour},
-        RangeCase{"FontSizeOfAFont", R"({"font": {"size": 14.25}})", fontSize, u"14.25"_s},
-        RangeCase{"FontSizeZero", R"({"font": {"size": 0}})", fontSize,
-                  u"window W button B font: \"size\" must be a number above 0"_s}),
-    [](const ::testing::TestParamInfo<RangeCase>& info) { return std::string(info.param.name); });
+        ReadCase{"AlignAtItsTop", R"({"align": 2147483647})", align, u"2147483647"_s},
+        ReadCase{"AlignAtItsBottom", R"({"align": -2147483648})", align, u"-2147483648"_s},
+        ReadCase{"AlignWrittenWithAPoint", R"({"align": 7.0})", align, u"7"_s},
+        ReadCase{"AlignMissing", R"({})", align, u"5"_s},
+        ReadCase{"AlignAboveItsTop", R"({"align": 2147483648})", align, align32},
+        ReadCase{"AlignBelowItsBottom", R"({"align": -2147483649})", align, align32},
+        ReadCase{"AlignFarAbove", R"({"align": 1e12})", align, align32},
+        ReadCase{"AlignNotWhole", R"({"align": 1.5})", align, align32},
+        ReadCase{"MousePointerAtItsTop", R"({"mousepointer": 32767})", mousePointer, u"32767"_s},
+        ReadCase{"MousePointerAtItsBottom", R"({"mousepointer": -32768})", mousePointer, u"-32768"_s},
+        ReadCase{"MousePointerAboveItsTop", R"({"mousepointer": 32768})", mousePointer, pointer16},
+        ReadCase{"MousePointerBelowItsBottom", R"({"mousepointer": -32769})", mousePointer, pointer16},
+        ReadCase{"BackColorAtItsTop", R"({"backcolor": 4294967295})", backColor, u"4294967295"_s},
+        ReadCase{"BackColorAsText", R"({"backcolor": "&H8000000F&"})", backColor, u"2147483663"_s},
+        ReadCase{"BackColorAboveItsTop", R"({"backcolor": 4294967296})", backColor, notAColour},
+        ReadCase{"BackColorNegative", R"({"backcolor": -1})", backColor, notAColour},
+        ReadCase{"BackColorTextAboveItsTop", R"({"backcolor": "&H100000000&"})", backColor, notAColour},
+        ReadCase{"FontSizeOfAFont", R"({"font": {"size": 14.25}})", fontSize, u"14.25"_s},
+        ReadCase{"FontSizeZero", R"({"font": {"size": 0}})", fontSize,
+                 u"window W button B font: \"size\" must be a number above 0"_s}),
+    caseName);
 
 struct CaseClash {
     const char* name;
@@ -144,19 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A description's object and a bag holding the same values read alike: the same values, the
 // same fallbacks, the same words for the same fault.
-struct SameCase {
-    const char* name;
-    const char* values;
-    Read read;
-    QString result;
-};
-
-void PrintTo(const SameCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-class SameReadingTest : public ::testing::TestWithParam<SameCase> {};
+class SameReadingTest : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(SameReadingTest, ADescriptionAndABagReadAlike)
 {
@@ -188,29 +182,29 @@ const Read forecolor = [](const ValueReader& r) {
 INSTANTIATE_TEST_SUITE_P(
     Values, SameReadingTest,
     ::testing::Values(
-        SameCase{"AFullFont", R"({"font": {"name": "Times New Roman", "size": 9.75, "bold": true,
+        ReadCase{"AFullFont", R"({"font": {"name": "Times New Roman", "size": 9.75, "bold": true,
                  "italic": true, "underline": true}})",
                  font, u"Times New Roman 9.75 bold 1 italic 1 underline 1"_s},
-        SameCase{"AnEmptyFontTakesTheDefaults", R"({"font": {}})", font,
+        ReadCase{"AnEmptyFontTakesTheDefaults", R"({"font": {}})", font,
                  u"MS Sans Serif 8.25 bold 0 italic 0 underline 0"_s},
-        SameCase{"NoFont", R"({})", font, u"none"_s},
-        SameCase{"AFontWithAKeyOfAnotherKind", R"({"font": {"weight": 700}})", font,
+        ReadCase{"NoFont", R"({})", font, u"none"_s},
+        ReadCase{"AFontWithAKeyOfAnotherKind", R"({"font": {"weight": 700}})", font,
                  uR"(here font: unknown key "weight")"_s},
-        SameCase{"AFontSizeAsText", R"({"font": {"size": "big"}})", font,
+        ReadCase{"AFontSizeAsText", R"({"font": {"size": "big"}})", font,
                  uR"(here font: "size" must be a number)"_s},
-        SameCase{"AFontThatIsNoObject", R"({"font": "Arial"})", font, uR"(here: "font" must be an object)"_s},
-        SameCase{"ACaption", R"({"caption": "SQL VIEW"})", caption, u"SQL VIEW"_s},
-        SameCase{"NoCaption", R"({})", caption, u"Command"_s},
-        SameCase{"ACaptionAsNumber", R"({"caption": 5})", caption, uR"(here: "caption" must be a string)"_s},
-        SameCase{"EnabledAsText", R"({"enabled": "yes"})", enabled,
+        ReadCase{"AFontThatIsNoObject", R"({"font": "Arial"})", font, uR"(here: "font" must be an object)"_s},
+        ReadCase{"ACaption", R"({"caption": "SQL VIEW"})", caption, u"SQL VIEW"_s},
+        ReadCase{"NoCaption", R"({})", caption, u"Command"_s},
+        ReadCase{"ACaptionAsNumber", R"({"caption": 5})", caption, uR"(here: "caption" must be a string)"_s},
+        ReadCase{"EnabledAsText", R"({"enabled": "yes"})", enabled,
                  uR"(here: "enabled" must be true or false)"_s},
-        SameCase{"AColourAsNumber", R"({"forecolor": 16776960})", forecolor, u"ffff00"_s},
-        SameCase{"AColourAsText", R"({"forecolor": "&H00FFFF00&"})", forecolor, u"ffff00"_s},
-        SameCase{
+        ReadCase{"AColourAsNumber", R"({"forecolor": 16776960})", forecolor, u"ffff00"_s},
+        ReadCase{"AColourAsText", R"({"forecolor": "&H00FFFF00&"})", forecolor, u"ffff00"_s},
+        ReadCase{
             "AColourAsTrue", R"({"forecolor": true})", forecolor,
             uR"(here: "forecolor" is not an OLE colour ("&H00BBGGRR&" or a whole number from 0 to 4294967295))"_s},
-        SameCase{"AnIntegerAsText", R"({"align": "3"})", align,
+        ReadCase{"AnIntegerAsText", R"({"align": "3"})", align,
                  uR"(here: "align" must be a whole number from -2147483648 to 2147483647)"_s}),
-    [](const ::testing::TestParamInfo<SameCase>& info) { return std::string(info.param.name); });
+    caseName);
 
 } // namespace
