@@ -2,6 +2,7 @@
 // the field-help and general-help windows.
 
 #include "Application.h"
+#include "frame/button/ClickSound.h"
 #include "frame/button/EasyButton.h"
 #include "frame/button/SharedPicture.h"
 #include "frame/HelpNPC.h"
@@ -11,6 +12,7 @@
 #include "frame/Wel.h"
 #include "platform/core/Drive.h"
 #include "platform/SimpleControls.h"
+#include "platform/Sound.h"
 #include "platform/TextBox.h"
 #include "platform/WindowRegistry.h"
 #include "support/QtPrinters.h"
@@ -122,6 +124,25 @@ TEST_F(FrameTest, StartDecodesOnlyWhatTheWelcomeWindowShowsAndEachStripOnce)
     // The four plates share one decoded picture.
     EXPECT_EQ(menu.control<EasyButton>(u"EasyButton1").Picture(),
               menu.control<EasyButton>(u"EasyButton4").Picture());
+}
+
+// Whether a shared library whose file name holds `name` is loaded into this process.
+bool loaded(const QByteArray& name)
+{
+    QFile maps(u"/proc/self/maps"_s);
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
+}
+
+TEST_F(FrameTest, StartLoadsNoAudioLibraryUntilTheFirstSound)
+{
+    // Each test runs in a process of its own, so nothing played a sound before this one.
+    application::start();
+    EXPECT_FALSE(loaded("libQt6Multimedia"));
+    EXPECT_FALSE(loaded("vornet_audio"));
+    Sound::setRecorder(nullptr);
+    Sound::play(builtInClick());
+    EXPECT_TRUE(loaded("vornet_audio"));
+    EXPECT_TRUE(loaded("libQt6Multimedia"));
 }
 
 TEST_F(FrameTest, MissingShapeControlFileIsReportedAndTheWelcomeWindowOpens)
