@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -60,6 +61,32 @@ TEST_F(ControlsTest, AppendAddsToTheEndAndShowsIt)
     area.append(u"\r\n"_s);
     EXPECT_EQ(area.text(), u"one\r\ntwo\r\n"_s);
     EXPECT_EQ(area.multiLineEditor()->toPlainText(), u"one\ntwo\n"_s);
+}
+
+TEST_F(ControlsTest, AHiddenMultiLineBoxLaysNothingOutUntilShown)
+{
+    TextBox& area = probe().textBox(u"Text1");
+    area.setText(u"before"_s);
+    area.setVisible(false);
+    const QString statement = u"\r\n\r\nINSERT INTO `t` (`a`) VALUES\r\n('1');"_s;
+    area.setText(u"start"_s);
+    for (int i = 0; i < 1000; ++i)
+        area.append(statement);
+    EXPECT_EQ(area.text(), u"start"_s + statement.repeated(1000));
+    EXPECT_TRUE(area.multiLineEditor()->document()->isEmpty());
+    // Shown, the editor takes the text, and appending goes on from there.
+    area.setVisible(true);
+    EXPECT_EQ(area.multiLineEditor()->toPlainText(),
+              u"start"_s + QString(statement).replace(u"\r\n"_s, u"\n"_s).repeated(1000));
+    area.append(u"\r\nend"_s);
+    EXPECT_EQ(area.text(), u"start"_s + statement.repeated(1000) + u"\r\nend"_s);
+    EXPECT_TRUE(area.multiLineEditor()->toPlainText().endsWith(u"('1');\nend"_s));
+    // What the user types in the shown box is what a hidden box then keeps.
+    QTest::keyClicks(area.multiLineEditor(), u"!"_s);
+    area.setVisible(false);
+    area.append(u"+"_s);
+    EXPECT_TRUE(area.text().endsWith(u"+"_s));
+    EXPECT_EQ(area.text().count(u'!'), 1);
 }
 
 TEST_F(ControlsTest, SingleLineTextIsExact)
