@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 ComboBox::ComboBox(Window& window, const ControlDescription& description) : TextField(window, description)
 {
@@ -19,6 +20,7 @@ ComboBox::ComboBox(Window& window, const ControlDescription& description) : Text
         m_combo->setCompleter(nullptr);
         edit->setMaxLength(INT_MAX);
         edit->installEventFilter(this);
+        connect(edit, &QLineEdit::textEdited, this, &ComboBox::followText);
     }
     connect(m_combo, &QComboBox::activated, this, &ComboBox::click);
     attach(m_combo, description);
@@ -51,13 +53,39 @@ QString ComboBox::text() const
 void ComboBox::setText(const QString& text)
 {
     if (m_combo->isEditable()) {
+        m_combo->setCurrentIndex(entryIndex(text));
         m_combo->lineEdit()->setText(text);
         m_combo->lineEdit()->setCursorPosition(0);
         return;
     }
-    const int index = m_combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int index = entryIndex(text);
     if (index >= 0 || text.isEmpty())
         setListIndex(index);
+}
+
+int ComboBox::entryIndex(const QString& text) const
+{
+    return m_combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
+
+void ComboBox::followText()
+{
+    QLineEdit* edit = m_combo->lineEdit();
+    const QString text = edit->text();
+    const int index = entryIndex(text);
+    if (index == m_combo->currentIndex())
+        return;
+    if (index >= 0) {
+        // The edit shows the entry's text already and stays as it is.
+        m_combo->setCurrentIndex(index);
+        return;
+    }
+    // Leaving the entry empties the edit; what the user typed is put back where it was.
+    const int cursor = edit->cursorPosition();
+    const QSignalBlocker quiet(edit);
+    m_combo->setCurrentIndex(-1);
+    edit->setText(text);
+    edit->setCursorPosition(cursor);
 }
 
 QStringList ComboBox::list() const

@@ -16,6 +16,7 @@
 #include "support/WindowTest.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -144,6 +145,24 @@ TEST_F(CreatureTest, NamesValuesComeFromTheirFields)
                                     u"4"_s, u"3"_s, u"0"_s, u"0"_s, u"11"_s, u"12"_s, u"0"_s, u"0"_s, u"1"_s,
                                     u"1"_s, u"0"_s, u"1"_s}));
     EXPECT_TRUE(sqlArea().contains(u"'Ogre''s \\\\ Chief'"_s));
+}
+
+// The truth combos start on their first entry, so the first Down picks the second.
+TEST_F(CreatureTest, FirstDownInCivilianAndLeaderPicksTrue)
+{
+    NPC& npc = editor();
+    type(npc, u"NPCID", u"5"_s);
+    for (QStringView name : {u"Civilian", u"Leader"}) {
+        QComboBox* combo = npc.comboBox(name).comboWidget();
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_Down);
+        EXPECT_EQ(npc.comboBox(name).text(), u"1 True"_s) << name.toString().toStdString();
+    }
+    click(npc, u"EasyButton7");
+    const QList<QStringList> rows = valueRows(sqlArea());
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].mid(14), (QStringList{u"1"_s, u"1"_s, u"1"_s, u"1"_s}));
+    EXPECT_EQ(rows[1][37], u"0"_s);
 }
 
 struct ConversionCase {

@@ -31,6 +31,8 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include <sys/resource.h>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -162,6 +164,26 @@ TEST_F(FrameTest, UnwritableSystemFolderIsReportedAndTheWelcomeWindowOpens)
     ASSERT_EQ(recorder.messages().size(), 1);
     EXPECT_TRUE(recorder.messages().first().contains(u"Not a directory"_s))
         << recorder.messages().first().toStdString();
+    EXPECT_TRUE(registry.ifOpen<Wel>()->isVisible());
+}
+
+TEST_F(FrameTest, FileSizeLimitDuringTheCopyIsReportedAndTheEarlierCopyStaysWhole)
+{
+    put(programFile(u"OCX_DLL/IrregForm.ocx"_s), QByteArray(100000, 's'));
+    put(onDrive(u"WINDOWS/system32/IrregForm.ocx"_s), "the earlier copy");
+    rlimit previous{};
+    getrlimit(RLIMIT_FSIZE, &previous);
+    rlimit limit = previous;
+    limit.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    application::start();
+    setrlimit(RLIMIT_FSIZE, &previous);
+    EXPECT_EQ(recorder.events,
+              QStringList{u"message: The file "_s + programFile(u"OCX_DLL/IrregForm.ocx"_s) +
+                          u" could not be copied to "_s + onDrive(u"WINDOWS/system32/IrregForm.ocx"_s) +
+                          u": File too large"_s});
+    EXPECT_EQ(read(onDrive(u"WINDOWS/system32/IrregForm.ocx"_s)), QByteArray("the earlier copy"));
+    ASSERT_NE(registry.ifOpen<Wel>(), nullptr);
     EXPECT_TRUE(registry.ifOpen<Wel>()->isVisible());
 }
 

@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QTextDocument>
 
+#include <ostream>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -148,9 +150,58 @@ TEST_F(ControlsTest, TypingAndWritingTextRaiseNoClick)
     QTest::keyClick(edit, Qt::Key_Return);
     type.setText(u"1 Beast"_s);
     EXPECT_EQ(clicks.count(), 0);
-    EXPECT_EQ(type.listIndex(), -1);
+    EXPECT_EQ(type.listIndex(), 1);
     EXPECT_EQ(type.text(), u"1 Beast"_s);
 }
+
+// How the combo's text came to be before the arrow key: as it starts, written by code, or typed.
+enum class Came { Initially, Written, Typed };
+
+struct ArrowCase {
+    Came came;
+    QString text;
+    Qt::Key key;
+    QString after;
+};
+
+void PrintTo(const ArrowCase& c, std::ostream* os)
+{
+    *os << "\"" << c.text.toStdString() << "\" then " << (c.key == Qt::Key_Down ? "Down" : "Up");
+}
+
+class ComboArrowTest : public ControlsTest, public ::testing::WithParamInterface<ArrowCase> {};
+
+// The entry equal to the text is the current one, so the first arrow key moves on from it; a text
+// that equals no entry leaves none current, and Down starts at the first.
+TEST_P(ComboArrowTest, FirstArrowKeyMovesOnFromTheText)
+{
+    const ArrowCase& c = GetParam();
+    ComboBox& type = probe().comboBox(u"TypeNPC");
+    QComboBox* combo = type.comboWidget();
+    QSignalSpy clicks(&type, &ComboBox::click);
+    if (c.came == Came::Written) {
+        type.setText(c.text);
+    } else if (c.came == Came::Typed) {
+        combo->lineEdit()->selectAll();
+        QTest::keyClicks(combo->lineEdit(), c.text);
+    }
+    EXPECT_EQ(type.text(), c.text);
+    EXPECT_EQ(clicks.count(), 0);
+    combo->setFocus();
+    QTest::keyClick(combo, c.key);
+    EXPECT_EQ(type.text(), c.after);
+    EXPECT_EQ(clicks.count(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ComboArrowTest,
+    ::testing::Values(ArrowCase{Came::Initially, u"0 None"_s, Qt::Key_Down, u"1 Beast"_s},
+                      ArrowCase{Came::Written, u"2  Dragonkin"_s, Qt::Key_Down, u"4 Bear"_s},
+                      ArrowCase{Came::Written, u"4 Bear"_s, Qt::Key_Up, u"2  Dragonkin"_s},
+                      ArrowCase{Came::Written, u"4"_s, Qt::Key_Down, u"0 None"_s},
+                      ArrowCase{Came::Typed, u"1 Beast"_s, Qt::Key_Down, u"2  Dragonkin"_s},
+                      // Typed in another case, it is no entry and is not made one.
+                      ArrowCase{Came::Typed, u"4 bear"_s, Qt::Key_Down, u"0 None"_s}));
 
 TEST_F(ControlsTest, TypedTextStaysExactlyAsTyped)
 {
