@@ -108,6 +108,9 @@ class TabbedTextTest : public WindowTest, public ::testing::WithParamInterface<T
 TEST_P(TabbedTextTest, EveryRowLinesUpWithTheColumnsOfItsTable)
 {
     Window window(QString::fromUtf16(GetParam().window));
+    // Shown as its window shows it (a field-help topic is hidden until its button opens it).
+    window.textBox(GetParam().box).setVisible(true);
+    window.show();
     QPlainTextEdit* editor = window.textBox(GetParam().box).multiLineEditor();
     ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(editor->toPlainText().contains(u'\t'));
