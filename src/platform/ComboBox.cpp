@@ -7,14 +7,17 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStringListModel>
 
 ComboBox::ComboBox(Window& window, const ControlDescription& description) : TextField(window, description)
 {
     m_combo = new QComboBox(&window);
+    // The whole list as one model, set at once: no cost and no signal per entry.
+    m_entries = new QStringListModel(description.list, m_combo);
+    m_combo->setModel(m_entries);
     m_combo->setEditable(description.style == u"dropdown");
     m_combo->setInsertPolicy(QComboBox::NoInsert);
     m_combo->setMaxVisibleItems(8);
-    m_combo->addItems(description.list);
     if (QLineEdit* edit = m_combo->lineEdit()) {
         // No completion: a typed text stays exactly as typed.
         m_combo->setCompleter(nullptr);
@@ -90,17 +93,12 @@ void ComboBox::followText()
 
 QStringList ComboBox::list() const
 {
-    QStringList entries;
-    entries.reserve(m_combo->count());
-    for (int i = 0; i < m_combo->count(); ++i)
-        entries.append(m_combo->itemText(i));
-    return entries;
+    return m_entries->stringList();
 }
 
 void ComboBox::setList(const QStringList& entries)
 {
-    m_combo->clear();
-    m_combo->addItems(entries);
+    m_entries->setStringList(entries);
     m_combo->setCurrentIndex(-1);
 }
 

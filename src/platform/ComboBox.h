@@ -9,6 +9,7 @@
 #include <QStringList>
 
 class QComboBox;
+class QStringListModel;
 
 class ComboBox : public TextField {
     Q_OBJECT
@@ -45,4 +46,5 @@ private:
     void followText();
 
     QComboBox* m_combo = nullptr;
+    QStringListModel* m_entries = nullptr;
 };
