@@ -8,16 +8,9 @@ namespace creature {
 namespace {
 
 using sql::Column;
-
-Column field(const char16_t* column, const char16_t* control)
-{
-    return Column::control(QString::fromUtf16(column), QString::fromUtf16(control));
-}
-
-Column zero(const char16_t* column)
-{
-    return Column::constant(QString::fromUtf16(column), u"0"_s);
-}
+using sql::constant;
+using sql::field;
+using sql::zero;
 
 } // namespace
 

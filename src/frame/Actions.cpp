@@ -50,8 +50,8 @@ bool writeOutputFile(QStringView kindWord, const QString& name, const QString& t
 {
     const QString path = output::filePath(kindWord, name);
     if (const drive::Result failure = drive::writeFile(path, output::fileContents(text))) {
-        MessageBox::show(
-            u"The file %1 could not be written: %2"_s.arg(drive::localPath(path), failure->reason));
+        MessageBox::show(u"The file %1 could not be written: %2"_s.arg(
+            MessageBox::fittedPath(drive::localPath(path)), failure->reason));
         return false;
     }
     return true;

@@ -25,5 +25,6 @@ void Wel::load()
     const QString source = drive::programFolder() + u"/OCX_DLL/IrregForm.ocx"_s;
     if (const drive::Result failure = drive::copyFile(source, shapeControlTarget))
         MessageBox::show(u"The file %1 could not be copied to %2: %3"_s.arg(
-            source, drive::localPath(shapeControlTarget), failure->reason));
+            MessageBox::fittedPath(source), MessageBox::fittedPath(drive::localPath(shapeControlTarget)),
+            failure->reason));
 }

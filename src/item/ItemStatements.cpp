@@ -8,16 +8,9 @@ namespace item {
 namespace {
 
 using sql::Column;
-
-Column field(const char16_t* column, const char16_t* control)
-{
-    return Column::control(QString::fromUtf16(column), QString::fromUtf16(control));
-}
-
-Column constant(const char16_t* column, const char16_t* text)
-{
-    return Column::constant(QString::fromUtf16(column), QString::fromUtf16(text));
-}
+using sql::constant;
+using sql::field;
+using sql::zero;
 
 // The columns a holder fills: each of the stems numbered 1 to `count`, stem by stem per number
 // ("dmg_min1", "dmg_max1", "dmg_type1", "dmg_min2", ...).

@@ -6,19 +6,24 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSignalBlocker>
+#include <QStringListModel>
 
 ComboBox::ComboBox(Window& window, const ControlDescription& description) : TextField(window, description)
 {
     m_combo = new QComboBox(&window);
+    // The whole list as one model, set at once: no cost and no signal per entry.
+    m_entries = new QStringListModel(description.list, m_combo);
+    m_combo->setModel(m_entries);
     m_combo->setEditable(description.style == u"dropdown");
     m_combo->setInsertPolicy(QComboBox::NoInsert);
     m_combo->setMaxVisibleItems(8);
-    m_combo->addItems(description.list);
     if (QLineEdit* edit = m_combo->lineEdit()) {
         // No completion: a typed text stays exactly as typed.
         m_combo->setCompleter(nullptr);
         edit->setMaxLength(INT_MAX);
         edit->installEventFilter(this);
+        connect(edit, &QLineEdit::textEdited, this, &ComboBox::followText);
     }
     connect(m_combo, &QComboBox::activated, this, &ComboBox::click);
     attach(m_combo, description);
@@ -51,28 +56,49 @@ QString ComboBox::text() const
 void ComboBox::setText(const QString& text)
 {
     if (m_combo->isEditable()) {
+        m_combo->setCurrentIndex(entryIndex(text));
         m_combo->lineEdit()->setText(text);
         m_combo->lineEdit()->setCursorPosition(0);
         return;
     }
-    const int index = m_combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int index = entryIndex(text);
     if (index >= 0 || text.isEmpty())
         setListIndex(index);
 }
 
+int ComboBox::entryIndex(const QString& text) const
+{
+    return m_combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
+
+void ComboBox::followText()
+{
+    QLineEdit* edit = m_combo->lineEdit();
+    const QString text = edit->text();
+    const int index = entryIndex(text);
+    if (index == m_combo->currentIndex())
+        return;
+    if (index >= 0) {
+        // The edit shows the entry's text already and stays as it is.
+        m_combo->setCurrentIndex(index);
+        return;
+    }
+    // Leaving the entry empties the edit; what the user typed is put back where it was.
+    const int cursor = edit->cursorPosition();
+    const QSignalBlocker quiet(edit);
+    m_combo->setCurrentIndex(-1);
+    edit->setText(text);
+    edit->setCursorPosition(cursor);
+}
+
 QStringList ComboBox::list() const
 {
-    QStringList entries;
-    entries.reserve(m_combo->count());
-    for (int i = 0; i < m_combo->count(); ++i)
-        entries.append(m_combo->itemText(i));
-    return entries;
+    return m_entries->stringList();
 }
 
 void ComboBox::setList(const QStringList& entries)
 {
-    m_combo->clear();
-    m_combo->addItems(entries);
+    m_entries->setStringList(entries);
     m_combo->setCurrentIndex(-1);
 }
 

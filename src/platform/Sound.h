@@ -1,16 +1,24 @@
 #pragma once
 // Plays a RIFF/WAVE image from memory in the background, a new sound stopping the old; without a
 // device or with an unplayable image it stays silent and reports nothing. Tests record instead, or
-// put an output of their own in place of the audio device.
+// put an output of their own in place of the audio device. The audio device is reached through a
+// module of its own, loaded with the first sound, so start-up loads no audio library.
 
-#include <QAudioFormat>
 #include <QByteArray>
 
 #include <optional>
 
+// How the samples of an image are laid out.
+struct WaveFormat {
+    enum Sample { UInt8, Int16, Int32, Float };
+    Sample sample = UInt8;
+    int channels = 0;
+    int rate = 0;
+};
+
 // The playable part of a RIFF/WAVE image: its sample format and where its samples lie.
 struct WaveImage {
-    QAudioFormat format;
+    WaveFormat format;
     qsizetype dataOffset = 0;
     qsizetype dataSize = 0;
 

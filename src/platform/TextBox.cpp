@@ -3,6 +3,7 @@
 #include "platform/core/WindowDescription.h"
 #include "platform/Window.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -61,6 +62,7 @@ TextBox::TextBox(Window& window, const ControlDescription& description) : TextFi
                 m_stale = true;
         });
         attach(m_multi, description);
+        m_multi->installEventFilter(this);
         // Tab stops every eight average characters of whole pixels, as the reference texts expect.
         m_multi->setTabStopDistance(8 * std::floor(QFontMetricsF(m_multi->font()).averageCharWidth()));
         // A narrow margin, as the system's edit boxes have, leaves the laid-out room to the text.
@@ -95,7 +97,10 @@ void TextBox::setText(const QString& text)
     } else {
         m_text = text;
         m_stale = false;
-        m_multi->setPlainText(toEditor(text));
+        if (m_multi->isHidden())
+            leaveEditorBehind();
+        else
+            m_multi->setPlainText(toEditor(text));
     }
     m_writing = false;
 }
@@ -106,9 +111,46 @@ void TextBox::append(const QString& more)
         setText(m_line->text() + more);
         return;
     }
+    if (m_multi->isHidden()) {
+        if (m_stale)
+            text();
+        m_text += more;
+        leaveEditorBehind();
+        return;
+    }
+    catchUpEditor();
     if (!m_stale)
         m_text += more;
     insertAtEnd(more);
+}
+
+void TextBox::leaveEditorBehind()
+{
+    if (m_behind)
+        return;
+    const bool writing = m_writing;
+    m_writing = true;
+    m_multi->clear();
+    m_writing = writing;
+    m_behind = true;
+}
+
+void TextBox::catchUpEditor()
+{
+    if (!m_behind)
+        return;
+    const bool writing = m_writing;
+    m_writing = true;
+    m_multi->setPlainText(toEditor(m_text));
+    m_writing = writing;
+    m_behind = false;
+}
+
+bool TextBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_multi && event->type() == QEvent::Show)
+        catchUpEditor();
+    return TextField::eventFilter(watched, event);
 }
 
 void TextBox::insertAtEnd(const QString& more)

@@ -1,7 +1,8 @@
 #pragma once
 // A single- or multi-line text box. Its text is exact: what was set is what is read. In a
 // multi-line box the line break is CR LF, also for the lines the user types, although the
-// editor underneath works with single line feeds.
+// editor underneath works with single line feeds. A hidden multi-line box keeps its text as a
+// plain string and lays nothing out; its editor takes the text when the box is shown.
 
 #include "platform/Control.h"
 
@@ -22,13 +23,22 @@ public:
     QPlainTextEdit* multiLineEditor() const { return m_multi; }
     QLineEdit* lineEditor() const { return m_line; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void insertAtEnd(const QString& more);
+    // Hidden: the editor lets go of its text, which lives in m_text alone from now on.
+    void leaveEditorBehind();
+    // Gives the editor the model text it has fallen behind on.
+    void catchUpEditor();
 
     QLineEdit* m_line = nullptr;
     QPlainTextEdit* m_multi = nullptr;
     // Multi-line: the model text, valid unless the user has edited since it was last built.
     mutable QString m_text;
     mutable bool m_stale = false;
+    // Multi-line: the editor does not hold m_text (the box was hidden when it changed).
+    bool m_behind = false;
     bool m_writing = false;
 };

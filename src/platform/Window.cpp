@@ -14,6 +14,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -31,6 +32,26 @@ QHash<ControlKind, Window::ControlMaker>& makers()
     };
     return table;
 }
+
+// A window's background picture as it is drawn and the region a shape cuts from it, decoded and
+// worked out once per program and shared by every window that shows it.
+struct Background {
+    QPixmap pixmap;
+    QRegion visible;
+
+    // Both share their data with the copy kept here; empty for a picture that does not exist.
+    static std::optional<Background> of(const QString& picture)
+    {
+        static QHash<QString, Background> decoded;
+        const auto it = decoded.constFind(picture);
+        if (it != decoded.constEnd())
+            return *it;
+        const QImage image(u":/pictures/"_s + picture);
+        if (image.isNull())
+            return std::nullopt;
+        return *decoded.insert(picture, {QPixmap::fromImage(image), shape::visibleRegion(image)});
+    }
+};
 
 // The descriptions name the fonts of the system they were made on; their metric twins from the
 // Liberation family stand in for them, so texts take the room they were laid out for.
@@ -63,19 +84,19 @@ Window::Window(WindowDescription description) : QWidget(nullptr), m_description(
         setPalette(p);
         setAutoFillBackground(true);
     }
-    QImage picture;
+    std::optional<Background> background;
     if (!m_description.background.isEmpty()) {
-        picture = QImage(u":/pictures/"_s + m_description.background);
-        if (picture.isNull())
+        background = Background::of(m_description.background);
+        if (!background)
             throw DescriptionError(
                 u"window %1: no picture \"%2\""_s.arg(m_description.name, m_description.background));
-        m_background = QPixmap::fromImage(picture);
+        m_background = background->pixmap;
     }
     if (m_description.shaped) {
-        if (picture.isNull())
+        if (!background)
             throw DescriptionError(
                 u"window %1: a shaped window needs a background picture"_s.arg(m_description.name));
-        shape::apply(*this, picture);
+        shape::apply(*this, background->visible);
     }
     build();
 }
@@ -90,6 +111,7 @@ void Window::build()
             throw DescriptionError(
                 u"window %1: no control of kind %2 can be made"_s.arg(m_description.name, d.kindName));
         m_controls.append((*maker)(*this, d));
+        m_byName.insert(d.name, m_controls.back());
     }
     // The focus moves through the controls in the order of their tab indexes.
     QList<QPair<int, QWidget*>> order;
@@ -107,11 +129,7 @@ void Window::build()
 
 Control* Window::find(QStringView name) const
 {
-    for (Control* c : m_controls) {
-        if (c->name() == name)
-            return c;
-    }
-    return nullptr;
+    return m_byName.value(name.toString());
 }
 
 void Window::missing(QStringView name, const char* kind) const

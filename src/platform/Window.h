@@ -4,6 +4,7 @@
 
 #include "platform/core/WindowDescription.h"
 
+#include <QHash>
 #include <QPixmap>
 #include <QWidget>
 
@@ -62,4 +63,5 @@ private:
     WindowDescription m_description;
     QPixmap m_background;
     QList<Control*> m_controls;
+    QHash<QString, Control*> m_byName;
 };

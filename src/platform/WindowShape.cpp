@@ -61,8 +61,13 @@ QRegion visibleRegion(const QImage& picture)
 
 void apply(QWidget& window, const QImage& picture)
 {
+    apply(window, visibleRegion(picture));
+}
+
+void apply(QWidget& window, const QRegion& visible)
+{
     window.setWindowFlag(Qt::FramelessWindowHint, true);
-    window.setMask(visibleRegion(picture));
+    window.setMask(visible);
     window.installEventFilter(new FaceDrag(window));
 }
 

@@ -15,5 +15,7 @@ QRegion visibleRegion(const QImage& picture);
 // Cuts the window to its picture's shape, takes away its title bar and lets the user drag it by
 // its face.
 void apply(QWidget& window, const QImage& picture);
+// The same with the picture's region already worked out.
+void apply(QWidget& window, const QRegion& visible);
 
 } // namespace shape

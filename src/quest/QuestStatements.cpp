@@ -6,16 +6,9 @@ namespace quest {
 namespace {
 
 using sql::Column;
-
-Column field(const char16_t* column, const char16_t* control)
-{
-    return Column::control(QString::fromUtf16(column), QString::fromUtf16(control));
-}
-
-Column zero(const char16_t* column)
-{
-    return Column::constant(QString::fromUtf16(column), u"0"_s);
-}
+using sql::constant;
+using sql::field;
+using sql::zero;
 
 // The columns of a holder: each stem numbered 1 to `count`, stem after stem ("RewItemId1" ...
 // "RewItemId4", "RewItemCount1" ... "RewItemCount4").

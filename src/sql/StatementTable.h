@@ -31,6 +31,21 @@ struct Column {
     }
 };
 
+// Shorthands for statement tables written out in code: a column fed by a control, and a column
+// holding a constant (zero, mostly).
+inline Column field(const char16_t* column, const char16_t* control)
+{
+    return Column::control(QString::fromUtf16(column), QString::fromUtf16(control));
+}
+inline Column constant(const char16_t* column, const char16_t* text)
+{
+    return Column::constant(QString::fromUtf16(column), QString::fromUtf16(text));
+}
+inline Column zero(const char16_t* column)
+{
+    return constant(column, u"0");
+}
+
 struct StatementTable {
     QString table;
     Separator separator = Separator::CommaBlank;

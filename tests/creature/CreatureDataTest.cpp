@@ -1,9 +1,16 @@
-// The creature editor's reference texts as compiled in: the code lists of the coded fields, the
-// faction list and the equipment explanation. Checks what a slip in the data would break.
+// The value lists of the editors' combos as the windows show them, compared whole with their
+// wording; the creature editor's reference texts as compiled in: the code lists of the coded
+// fields, the faction list and the equipment explanation. Checks what a slip in the data would break.
 
+#include "Application.h"
+#include "creature/CreatureDialogs.h"
+#include "platform/ComboBox.h"
+#include "platform/WindowRegistry.h"
 #include "support/QtPrinters.h"
 #include "support/ResourceText.h"
+#include "support/WindowTest.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
@@ -12,14 +19,117 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The whole file, after checking that it is UTF-8 and that every line, the last one too, ends in
-// CR LF with no CR or LF standing alone.
+// A combo's whole list as its drop-down offers it, in order.
+QStringList offered(const ComboBox& combo)
+{
+    QStringList entries;
+    for (int i = 0; i < combo.comboWidget()->count(); ++i)
+        entries.append(combo.comboWidget()->itemText(i));
+    return entries;
+}
+
+QStringList numbers(int first, int last)
+{
+    QStringList out;
+    for (int n = first; n <= last; ++n)
+        out.append(QString::number(n));
+    return out;
+}
+
+struct ListCase {
+    const char* window;
+    Window& (*open)();
+    QList<const char16_t*> combos;
+    QStringList entries;
+};
+
+void PrintTo(const ListCase& c, std::ostream* os)
+{
+    *os << c.window << '.' << QString::fromUtf16(c.combos.first()).toStdString();
+}
+
+class ComboListTest : public WindowTest, public ::testing::WithParamInterface<ListCase> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        application::prepare();
+    }
+};
+
+TEST_P(ComboListTest, OffersItsWholeListInOrder)
+{
+    Window& window = GetParam().open();
+    WindowRegistry::present(window);
+    for (const char16_t* name : GetParam().combos) {
+        SCOPED_TRACE(QString::fromUtf16(name).toStdString());
+        EXPECT_EQ(offered(window.comboBox(QString::fromUtf16(name))), GetParam().entries);
+    }
+}
+
+Window& npc()
+{
+    return WindowRegistry::instance().window(u"NPC"_s);
+}
+
+Window& trainer()
+{
+    return WindowRegistry::instance().window<Trainer>();
+}
+
+Window& objects()
+{
+    return WindowRegistry::instance().window(u"Objects"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, ComboListTest,
+    ::testing::Values(
+        ListCase{"NPC",
+                 npc,
+                 {u"TypeNPC"},
+                 {u"0 None"_s, u"1 Beast"_s, u"2 Dragonkin"_s, u"3 Demon"_s, u"4 Elemental"_s, u"5 Giant"_s,
+                  u"6 Undead"_s, u"7 Humanoid"_s, u"8 Critter"_s, u"9 Mechanical"_s, u"10 Not specified"_s,
+                  u"11 Totem"_s}},
+        ListCase{"NPC", npc, {u"Family"}, {u"0 OTHER"_s,         u"1 Wolf"_s,
+                                           u"2 Cat"_s,           u"3 Spider"_s,
+                                           u"4 Bear"_s,          u"5 Boar"_s,
+                                           u"6 Crocolisk"_s,     u"7 Carrion Bird"_s,
+                                           u"8 Crab"_s,          u"9 Gorilla"_s,
+                                           u"11 Raptor"_s,       u"12 Tallstrider"_s,
+                                           u"15 Felhunter"_s,    u"16 Voidwalker"_s,
+                                           u"17 Succubus"_s,     u"19 Doomguard"_s,
+                                           u"20 Scorpid"_s,      u"21 Turtle"_s,
+                                           u"23 Imp"_s,          u"25 Hyena"_s,
+                                           u"27 Wind Serpent"_s, u"28 Remote Control"_s,
+                                           u"29 Felguard"_s,     u"30 Dragonhawk"_s,
+                                           u"31 Ravager"_s,      u"32 Warp Stalker"_s,
+                                           u"33 Sporebat"_s,     u"34 Nether Ray"_s,
+                                           u"35 Serpent"_s}},
+        ListCase{"NPC",
+                 npc,
+                 {u"Rank"},
+                 {u"0 Normal"_s, u"1 Elite"_s, u"2 Rare Elite"_s, u"3 World Boss"_s, u"4 Rare"_s}},
+        ListCase{"NPC", npc, {u"Civilian", u"Leader", u"Boss"}, {u"0 False"_s, u"1 True"_s}},
+        ListCase{"NPC", npc, {u"MinLvl", u"MaxLVL"}, numbers(1, 100)},
+        ListCase{"Trainer",
+                 trainer,
+                 {u"ReqSkill"},
+                 {u"0"_s, u"129"_s, u"164"_s, u"165"_s, u"171"_s, u"182"_s, u"185"_s, u"186"_s, u"197"_s,
+                  u"202"_s, u"333"_s, u"356"_s, u"393"_s, u"755"_s, u"762"_s}},
+        ListCase{"Objects", objects, {u"TypeObj"}, numbers(0, 31) + QStringList{u"33"_s, u"34"_s}}),
+    [](const ::testing::TestParamInfo<ListCase>& info) {
+        return std::string(info.param.window) + '_' +
+               QString::fromUtf16(info.param.combos.first()).toStdString();
+    });
+
 // Bare decimal codes, one a line: no sign, no blanks, no leading zeros.
 std::vector<qint64> codeList(const QString& path)
 {
@@ -32,7 +142,6 @@ std::vector<qint64> codeList(const QString& path)
     return codes;
 }
 
-const QString levelsFile = u":/texts/creature/levels.txt"_s;
 const QString modelsFile = u":/texts/creature/models.txt"_s;
 const QString animationsFile = u":/texts/creature/animations.txt"_s;
 const QString slotsFile = u":/texts/creature/slots.txt"_s;
@@ -71,8 +180,7 @@ TEST_P(CodeListTest, HasItsCountEndsAndRisingUniqueCodes)
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, CodeListTest,
-    ::testing::Values(CodeListShape{&levelsFile, 100, {1, 2, 3}, 100},
-                      CodeListShape{&modelsFile, 597, {782, 1373, 1440}, 47879},
+    ::testing::Values(CodeListShape{&modelsFile, 597, {782, 1373, 1440}, 47879},
                       CodeListShape{&animationsFile, 119, {1926, 1927, 2466}, 352453634},
                       CodeListShape{&slotsFile, 36, {1, 2, 3, 7, 13}, 50268674},
                       CodeListShape{&rangedModelsFile, 50, {13, 23, 269}, 47630},

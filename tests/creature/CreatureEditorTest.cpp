@@ -1,8 +1,10 @@
-// The creature editor and its dialogs driven as a user drives them.
+// The creature editor and its dialogs driven as a user drives them, and what each of its windows
+// shows before anyone types.
 
 #include "Application.h"
 #include "creature/CreatureDialogs.h"
 #include "creature/NPC.h"
+#include "creature/WindowFace.h"
 #include "frame/HelpNPC.h"
 #include "frame/Infos.h"
 #include "frame/Main.h"
@@ -16,6 +18,7 @@
 #include "support/WindowTest.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -96,33 +99,48 @@ TEST_F(CreatureTest, AddWithEveryFieldInitialWritesBothStatements)
     EXPECT_TRUE(recorder.events.isEmpty());
 }
 
-TEST_F(CreatureTest, EveryProtoValueComesFromItsField)
+TEST_F(CreatureTest, EveryColumnComesFromItsOwnInput)
 {
     NPC& npc = editor();
-    // Each field gets a text of its own, so a value in the wrong column shows.
-    const QStringList fields = {
-        u"NPCID"_s,     u"MinLvl"_s,     u"MaxLVL"_s,     u"Faction"_s,    u"MinH"_s,       u"MaxH"_s,
-        u"Mana"_s,      u"ScaleNPC"_s,   u"Flags"_s,      u"AttTime"_s,    u"AttMinDam"_s,  u"AttMaxDam"_s,
-        u"RangeTime"_s, u"RangeMin"_s,   u"RangeMax"_s,   u"EquipRH"_s,    u"EquipAnim1"_s, u"EquipSlot1"_s,
-        u"EquipLH"_s,   u"EquipAnim2"_s, u"EquipSlot2"_s, u"EquipRange"_s, u"EquipAnim3"_s, u"EquipSlot3"_s,
-        u"Respawn"_s,   u"Armor"_s,      u"RHoly"_s,      u"RFire"_s,      u"RNature"_s,    u"RFrost"_s,
-        u"RShadow"_s,   u"RArcane"_s,    u"CombReach"_s,  u"BounRadius"_s, u"Money"_s,      u"SpeedWalk"_s,
-        u"SpeedRun"_s,  u"SpeedFly"_s};
-    for (int i = 0; i < fields.size(); ++i)
-        type(npc, fields[i], u"v"_s + QString::number(i));
-    type(npc, u"Boss"_s, u"boss"_s);
+    // Every input gets a text of its own; the value-list combos get texts that are no entry.
+    const QStringList inputs = {
+        u"NPCID"_s,     u"NameNPC"_s,    u"Subname"_s,    u"Description"_s, u"TypeNPC"_s,    u"Family"_s,
+        u"Rank"_s,      u"Civilian"_s,   u"Leader"_s,     u"Boss"_s,        u"MDispID"_s,    u"FDispID"_s,
+        u"MinLvl"_s,    u"MaxLVL"_s,     u"MinH"_s,       u"MaxH"_s,        u"Mana"_s,       u"Armor"_s,
+        u"ScaleNPC"_s,  u"Faction"_s,    u"Flags"_s,      u"AttTime"_s,     u"AttMinDam"_s,  u"AttMaxDam"_s,
+        u"RangeTime"_s, u"RangeMin"_s,   u"RangeMax"_s,   u"EquipRH"_s,     u"EquipAnim1"_s, u"EquipSlot1"_s,
+        u"EquipLH"_s,   u"EquipAnim2"_s, u"EquipSlot2"_s, u"EquipRange"_s,  u"EquipAnim3"_s, u"EquipSlot3"_s,
+        u"RHoly"_s,     u"RFire"_s,      u"RNature"_s,    u"RFrost"_s,      u"RShadow"_s,    u"RArcane"_s,
+        u"CombReach"_s, u"BounRadius"_s, u"Respawn"_s,    u"Money"_s,       u"SpeedWalk"_s,  u"SpeedRun"_s,
+        u"SpeedFly"_s};
+    for (const QString& input : inputs)
+        type(npc, input, u"v-"_s + input);
     click(npc, u"EasyButton7");
-    const QList<QStringList> rows = valueRows(sqlArea());
-    ASSERT_EQ(rows.size(), 2);
-    const QStringList& proto = rows[1];
-    ASSERT_EQ(proto.size(), 45);
-    const QStringList expected = {
-        u"v0"_s,  u"v1"_s,   u"v2"_s,  u"v3"_s,  u"v4"_s,  u"v5"_s,  u"v6"_s,  u"v7"_s,  u"v8"_s,
-        u"v9"_s,  u"0"_s,    u"v10"_s, u"v11"_s, u"v12"_s, u"v13"_s, u"v14"_s, u"0"_s,   u"v15"_s,
-        u"v16"_s, u"v17"_s,  u"v18"_s, u"v19"_s, u"v20"_s, u"v21"_s, u"v22"_s, u"v23"_s, u"v24"_s,
-        u"v25"_s, u"v26"_s,  u"v27"_s, u"v28"_s, u"v29"_s, u"v30"_s, u"v31"_s, u"v32"_s, u"v33"_s,
-        u"0"_s,   u"boss"_s, u"v34"_s, u"0"_s,   u"0"_s,   u"v35"_s, u"v36"_s, u"v37"_s, u"0"_s};
-    EXPECT_EQ(proto, expected);
+    EXPECT_EQ(
+        sqlArea(),
+        u"\r\n\r\nINSERT INTO `creature_names` (`entry`, `name`, `subname`, `info_str`, `Flags1`, `type`, "
+        "`family`, `rank`, `unk4`, `spelldataid`, `male_displayid`, `female_displayid`, "
+        "`male_displayid2`, `female_displayid2`, `unknown_float1`, `unknown_float2`, `civilian`, "
+        "`leader`) VALUES\r\n"
+        "('v-NPCID','v-NameNPC','v-Subname','v-Description','0','v-TypeNPC','v-Family','v-Rank','0',"
+        "'0','v-MDispID','v-FDispID','0','0','1','1','v-Civilian','v-Leader');"
+        "\r\n\r\nINSERT INTO `creature_proto` (`entry`, `minlevel`, `maxlevel`, `faction`, `minhealth`, "
+        "`maxhealth`, `mana`, `scale`, `npcflags`, `attacktime`, `attacktype`, `mindamage`, `maxdamage`, "
+        "`rangedattacktime`, `rangedmindamage`, `rangedmaxdamage`, `mountdisplayid`, `equipmodel1`, "
+        "`equipinfo1`, `equipslot1`, `equipmodel2`, `equipinfo2`, `equipslot2`, `equipmodel3`, "
+        "`equipinfo3`, `equipslot3`, `respawntime`, `armor`, `resistance1`, `resistance2`, "
+        "`resistance3`, `resistance4`, `resistance5`, `resistance6`, `combat_reach`, `bounding_radius`, "
+        "`auras`, `boss`, `money`, `invisibility_type`, `death_state`, `walk_speed`, `run_speed`, "
+        "`fly_speed`, `extra_a9_flags`)VALUES\r\n"
+        "('v-NPCID','v-MinLvl','v-MaxLVL','v-Faction','v-MinH','v-MaxH','v-Mana','v-ScaleNPC',"
+        "'v-Flags','v-AttTime','0','v-AttMinDam','v-AttMaxDam','v-RangeTime','v-RangeMin','v-RangeMax',"
+        "'0','v-EquipRH','v-EquipAnim1','v-EquipSlot1','v-EquipLH','v-EquipAnim2','v-EquipSlot2',"
+        "'v-EquipRange','v-EquipAnim3','v-EquipSlot3','v-Respawn','v-Armor','v-RHoly','v-RFire',"
+        "'v-RNature','v-RFrost','v-RShadow','v-RArcane','v-CombReach','v-BounRadius','0','v-Boss',"
+        "'v-Money','0','0','v-SpeedWalk','v-SpeedRun','v-SpeedFly','0');"_s);
+    // No typed text is an entry, so every combo keeps it.
+    for (QStringView combo : {u"TypeNPC", u"Family", u"Rank", u"Civilian", u"Leader", u"Boss"})
+        EXPECT_EQ(npc.comboBox(combo).text(), u"v-"_s + combo.toString()) << combo.toString().toStdString();
 }
 
 TEST_F(CreatureTest, NamesValuesComeFromTheirFields)
@@ -146,16 +164,43 @@ TEST_F(CreatureTest, NamesValuesComeFromTheirFields)
     EXPECT_TRUE(sqlArea().contains(u"'Ogre''s \\\\ Chief'"_s));
 }
 
+// The truth combos start on their first entry, so the first Down picks the second.
+TEST_F(CreatureTest, FirstDownInCivilianAndLeaderPicksTrue)
+{
+    NPC& npc = editor();
+    type(npc, u"NPCID", u"5"_s);
+    for (QStringView name : {u"Civilian", u"Leader"}) {
+        QComboBox* combo = npc.comboBox(name).comboWidget();
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_Down);
+        EXPECT_EQ(npc.comboBox(name).text(), u"1 True"_s) << name.toString().toStdString();
+    }
+    click(npc, u"EasyButton7");
+    const QList<QStringList> rows = valueRows(sqlArea());
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].mid(14), (QStringList{u"1"_s, u"1"_s, u"1"_s, u"1"_s}));
+    EXPECT_EQ(rows[1][37], u"0"_s);
+}
+
 struct ConversionCase {
     bool picked;
     const char16_t* combo;
     const char16_t* text;
     const char16_t* written;
+    // Where the value stands: statement 0 (names) or 1 (proto), and its place in the values row.
+    int statement;
+    int column;
 };
 
-class ConversionTest : public CreatureTest, public ::testing::WithParamInterface<ConversionCase> {};
+void PrintTo(const ConversionCase& c, std::ostream* os)
+{
+    *os << QString::fromUtf16(c.combo).toStdString() << (c.picked ? " picked " : " typed ") << '"'
+        << QString::fromUtf16(c.text).toStdString() << '"';
+}
 
-TEST_P(ConversionTest, PickedEntriesBecomeCodesTypedTextsStay)
+class CreatureConversionTest : public CreatureTest, public ::testing::WithParamInterface<ConversionCase> {};
+
+TEST_P(CreatureConversionTest, PickedEntriesBecomeCodesTypedTextsStay)
 {
     const ConversionCase& c = GetParam();
     NPC& npc = editor();
@@ -165,24 +210,110 @@ TEST_P(ConversionTest, PickedEntriesBecomeCodesTypedTextsStay)
     else
         type(npc, QStringView(c.combo), QString::fromUtf16(c.text));
     click(npc, u"EasyButton7");
-    const QString all = sqlArea();
-    const QList<QStringList> rows = valueRows(all);
+    const QList<QStringList> rows = valueRows(sqlArea());
     ASSERT_EQ(rows.size(), 2);
-    const QString combo = QString::fromUtf16(c.combo);
-    const QString value = combo == u"TypeNPC" ? rows[0][5] : combo == u"MinLvl" ? rows[1][1] : rows[1][37];
-    EXPECT_EQ(value, QString::fromUtf16(c.written));
-    EXPECT_EQ(npc.comboBox(combo).text(), QString::fromUtf16(c.written));
+    EXPECT_EQ(rows[c.statement][c.column], QString::fromUtf16(c.written));
+    EXPECT_EQ(npc.comboBox(QStringView(c.combo)).text(), QString::fromUtf16(c.written));
 }
 
-INSTANTIATE_TEST_SUITE_P(Combos, ConversionTest,
-                         ::testing::Values(ConversionCase{true, u"TypeNPC", u"7 Humanoid", u"7"},
-                                           ConversionCase{true, u"TypeNPC", u"11 Totem", u"11"},
-                                           ConversionCase{false, u"TypeNPC", u"7 humanoid", u"7 humanoid"},
-                                           ConversionCase{false, u"TypeNPC", u"Humanoid", u"Humanoid"},
-                                           ConversionCase{false, u"TypeNPC", u"7 Humanoid", u"7"},
-                                           ConversionCase{true, u"MinLvl", u"60", u"60"},
-                                           ConversionCase{true, u"Boss", u"1 True", u"1"},
-                                           ConversionCase{false, u"Boss", u"1  True", u"1  True"}));
+INSTANTIATE_TEST_SUITE_P(Combos, CreatureConversionTest,
+                         ::testing::Values(ConversionCase{true, u"TypeNPC", u"7 Humanoid", u"7", 0, 5},
+                                           ConversionCase{true, u"TypeNPC", u"11 Totem", u"11", 0, 5},
+                                           ConversionCase{true, u"TypeNPC", u"10 Not specified", u"10", 0, 5},
+                                           ConversionCase{false, u"TypeNPC", u"7 humanoid", u"7 humanoid", 0,
+                                                          5},
+                                           ConversionCase{false, u"TypeNPC", u"Humanoid", u"Humanoid", 0, 5},
+                                           ConversionCase{false, u"TypeNPC", u"7 Humanoid", u"7", 0, 5},
+                                           ConversionCase{true, u"Family", u"7 Carrion Bird", u"7", 0, 6},
+                                           ConversionCase{true, u"Family", u"35 Serpent", u"35", 0, 6},
+                                           ConversionCase{true, u"Rank", u"2 Rare Elite", u"2", 0, 7},
+                                           ConversionCase{true, u"Rank", u"4 Rare", u"4", 0, 7},
+                                           ConversionCase{true, u"Civilian", u"1 True", u"1", 0, 16},
+                                           ConversionCase{true, u"Leader", u"1 True", u"1", 0, 17},
+                                           ConversionCase{true, u"Boss", u"1 True", u"1", 1, 37},
+                                           ConversionCase{false, u"Boss", u"1  True", u"1  True", 1, 37},
+                                           ConversionCase{true, u"MinLvl", u"60", u"60", 1, 1},
+                                           ConversionCase{true, u"EquipRH", u"782", u"782", 1, 17}));
+
+QStringList levels()
+{
+    QStringList list;
+    for (int i = 1; i <= 100; ++i)
+        list.append(QString::number(i));
+    return list;
+}
+
+TEST_F(CreatureTest, TheValueListsAreTheirEntries)
+{
+    const QStringList truth = {u"0 False"_s, u"1 True"_s};
+    const QList<QPair<QStringView, QStringList>> lists = {
+        {u"TypeNPC",
+         {u"0 None"_s, u"1 Beast"_s, u"2 Dragonkin"_s, u"3 Demon"_s, u"4 Elemental"_s, u"5 Giant"_s,
+          u"6 Undead"_s, u"7 Humanoid"_s, u"8 Critter"_s, u"9 Mechanical"_s, u"10 Not specified"_s,
+          u"11 Totem"_s}},
+        {u"Family", {u"0 OTHER"_s,         u"1 Wolf"_s,
+                     u"2 Cat"_s,           u"3 Spider"_s,
+                     u"4 Bear"_s,          u"5 Boar"_s,
+                     u"6 Crocolisk"_s,     u"7 Carrion Bird"_s,
+                     u"8 Crab"_s,          u"9 Gorilla"_s,
+                     u"11 Raptor"_s,       u"12 Tallstrider"_s,
+                     u"15 Felhunter"_s,    u"16 Voidwalker"_s,
+                     u"17 Succubus"_s,     u"19 Doomguard"_s,
+                     u"20 Scorpid"_s,      u"21 Turtle"_s,
+                     u"23 Imp"_s,          u"25 Hyena"_s,
+                     u"27 Wind Serpent"_s, u"28 Remote Control"_s,
+                     u"29 Felguard"_s,     u"30 Dragonhawk"_s,
+                     u"31 Ravager"_s,      u"32 Warp Stalker"_s,
+                     u"33 Sporebat"_s,     u"34 Nether Ray"_s,
+                     u"35 Serpent"_s}},
+        {u"Rank", {u"0 Normal"_s, u"1 Elite"_s, u"2 Rare Elite"_s, u"3 World Boss"_s, u"4 Rare"_s}},
+        {u"Civilian", truth},
+        {u"Leader", truth},
+        {u"Boss", truth},
+        {u"MinLvl", levels()},
+        {u"MaxLVL", levels()},
+    };
+    NPC& npc = editor();
+    for (const auto& [combo, list] : lists) {
+        EXPECT_EQ(npc.comboBox(combo).list(), list) << combo.toString().toStdString();
+        EXPECT_TRUE(npc.comboBox(combo).isEditable()) << combo.toString().toStdString();
+    }
+
+    // The equipment lists are resource data: each combo has the list of its shape.
+    struct Shape {
+        QStringView combo;
+        qsizetype count;
+        QStringList first;
+        QString last;
+    };
+    const QStringList models = {u"782"_s, u"1373"_s, u"1440"_s};
+    const QStringList animations = {u"1926"_s, u"1927"_s, u"2466"_s};
+    const QStringList slotCodes = {u"1"_s, u"2"_s, u"3"_s, u"7"_s, u"13"_s};
+    const Shape shapes[] = {
+        {u"EquipRH", 597, models, u"47879"_s},
+        {u"EquipLH", 597, models, u"47879"_s},
+        {u"EquipAnim1", 119, animations, u"352453634"_s},
+        {u"EquipAnim2", 119, animations, u"352453634"_s},
+        {u"EquipSlot1", 36, slotCodes, u"50268674"_s},
+        {u"EquipSlot2", 36, slotCodes, u"50268674"_s},
+        {u"EquipRange", 50, {u"13"_s, u"23"_s, u"269"_s}, u"47630"_s},
+        {u"EquipAnim3", 34, {u"20504"_s, u"23639"_s, u"37000"_s}, u"436343554"_s},
+        {u"EquipSlot3", 27, {u"7"_s, u"15"_s, u"25"_s, u"26"_s, u"282"_s}, u"436343554"_s},
+    };
+    for (const Shape& shape : shapes) {
+        const QStringList list = npc.comboBox(shape.combo).list();
+        const std::string where = shape.combo.toString().toStdString();
+        ASSERT_EQ(list.size(), shape.count) << where;
+        EXPECT_EQ(list.mid(0, shape.first.size()), shape.first) << where;
+        EXPECT_EQ(list.last(), shape.last) << where;
+        EXPECT_TRUE(npc.comboBox(shape.combo).isEditable()) << where;
+    }
+
+    Trainer& trainer = registry.window<Trainer>();
+    EXPECT_EQ(trainer.comboBox(u"ReqSkill").list(),
+              QString(u"0 129 164 165 171 182 185 186 197 202 333 356 393 755 762"_s).split(u' '));
+    EXPECT_TRUE(trainer.comboBox(u"ReqSkill").isEditable());
+}
 
 struct KeyCase {
     const char16_t* id;
@@ -258,15 +389,23 @@ TEST_F(CreatureTest, CreateFileWithIdZeroOnlyComplains)
 // The statement dialogs
 
 struct DialogCase {
+    const char* name;
     const char16_t* opener;
-    const char16_t* dialog;
     const char16_t* key;
     const char16_t* message;
-    const char16_t* table;
     bool staysOpenWhenUnfilled;
+    // The inputs the user types into; the id box holds what the creature window handed over.
+    QStringList inputs;
+    // The statement of a row with "v-" and the input's name in every input, the id "42".
+    QString statement;
 };
 
-class StatementDialogTest : public CreatureTest, public ::testing::WithParamInterface<DialogCase> {
+void PrintTo(const DialogCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class CreatureDialogTest : public CreatureTest, public ::testing::WithParamInterface<DialogCase> {
 protected:
     Window& open()
     {
@@ -280,7 +419,7 @@ protected:
     }
     Window* openDialog()
     {
-        const QString name = QString::fromUtf16(GetParam().dialog);
+        const QString name = QString::fromUtf8(GetParam().name);
         if (name == u"CreatureL")
             return registry.ifOpen<CreatureL>();
         if (name == u"ObjectLoot")
@@ -291,21 +430,24 @@ protected:
     }
 };
 
-TEST_P(StatementDialogTest, TakesTheCreatureIdAndAddsRowsToItsBox)
+TEST_P(CreatureDialogTest, EveryColumnComesFromItsOwnInputAndGoHandsTheRowsOver)
 {
     Window& d = open();
-    EXPECT_EQ(d.textBox(u"NPCID").text(), u"42"_s);
-    type(d, QStringView(GetParam().key), u"7"_s);
+    for (const QString& input : GetParam().inputs)
+        type(d, input, u"v-"_s + input);
     click(d, u"EasyButton1");
-    click(d, u"EasyButton1");
-    const QString box = d.textBox(u"Vornet").text();
-    EXPECT_EQ(box.count(u"INSERT INTO `"_s + QString::fromUtf16(GetParam().table) + u"` ("_s), 2);
-    EXPECT_TRUE(box.startsWith(u"\r\n\r\nINSERT"_s));
-    EXPECT_TRUE(valueRows(box)[0].contains(u"42"_s));
+    EXPECT_EQ(d.textBox(u"Vornet").text(), GetParam().statement);
     EXPECT_EQ(sqlArea(), QString());
+    // Nothing was cleared: a second ADD appends the same row.
+    click(d, u"EasyButton1");
+    EXPECT_EQ(d.textBox(u"Vornet").text(), GetParam().statement + GetParam().statement);
+    click(d, u"EasyButton2");
+    EXPECT_EQ(openDialog(), nullptr);
+    EXPECT_EQ(sqlArea(), GetParam().statement + GetParam().statement);
+    EXPECT_TRUE(recorder.events.isEmpty());
 }
 
-TEST_P(StatementDialogTest, AddWithKeyZeroShowsTheMessageThenMovesTheFocus)
+TEST_P(CreatureDialogTest, AddWithKeyZeroShowsTheMessageThenMovesTheFocus)
 {
     Window& d = open();
     click(d, u"EasyButton1");
@@ -315,7 +457,7 @@ TEST_P(StatementDialogTest, AddWithKeyZeroShowsTheMessageThenMovesTheFocus)
     EXPECT_EQ(d.textBox(u"Vornet").text(), QString());
 }
 
-TEST_P(StatementDialogTest, GoHandsTheBoxToTheCreatureAndCloses)
+TEST_P(CreatureDialogTest, GoHandsTheBoxToTheCreatureAndCloses)
 {
     Window& d = open();
     type(d, QStringView(GetParam().key), u""_s);
@@ -331,7 +473,7 @@ TEST_P(StatementDialogTest, GoHandsTheBoxToTheCreatureAndCloses)
     EXPECT_EQ(sqlArea(), before + box);
 }
 
-TEST_P(StatementDialogTest, GoWithKeyZeroEmptiesTheBoxAndHandsNothingOver)
+TEST_P(CreatureDialogTest, GoWithKeyZeroEmptiesTheBoxAndHandsNothingOver)
 {
     Window& d = open();
     type(d, QStringView(GetParam().key), u"5"_s);
@@ -349,7 +491,7 @@ TEST_P(StatementDialogTest, GoWithKeyZeroEmptiesTheBoxAndHandsNothingOver)
     }
 }
 
-TEST_P(StatementDialogTest, ReopeningKeepsRowsWithTheEarlierId)
+TEST_P(CreatureDialogTest, ReopeningKeepsRowsWithTheEarlierId)
 {
     Window& d = open();
     type(d, QStringView(GetParam().key), u"8"_s);
@@ -368,12 +510,12 @@ TEST_P(StatementDialogTest, ReopeningKeepsRowsWithTheEarlierId)
     EXPECT_TRUE(rows[1].contains(u"43"_s));
 }
 
-TEST_P(StatementDialogTest, CloseButtonHandsNothingOverAndReopensEmpty)
+TEST_P(CreatureDialogTest, CloseButtonHandsNothingOverAndReopensEmpty)
 {
     Window& d = open();
     type(d, QStringView(GetParam().key), u"8"_s);
     click(d, u"EasyButton1");
-    click(d, QString::fromUtf16(GetParam().dialog) == u"Trainer" ? u"EasyButton4" : u"EasyButton3");
+    click(d, QString::fromUtf8(GetParam().name) == u"Trainer" ? u"EasyButton4" : u"EasyButton3");
     EXPECT_EQ(openDialog(), nullptr);
     settle();
     click(editor(), QStringView(GetParam().opener));
@@ -382,7 +524,7 @@ TEST_P(StatementDialogTest, CloseButtonHandsNothingOverAndReopensEmpty)
     EXPECT_EQ(sqlArea(), QString());
 }
 
-TEST_P(StatementDialogTest, KeysOtherThanTheExactZeroPassAddAndGo)
+TEST_P(CreatureDialogTest, KeysOtherThanTheExactZeroPassAddAndGo)
 {
     for (const QString& key : {u""_s, u"00"_s, u" 0"_s}) {
         Window& d = open();
@@ -399,7 +541,7 @@ TEST_P(StatementDialogTest, KeysOtherThanTheExactZeroPassAddAndGo)
     EXPECT_TRUE(recorder.events.isEmpty());
 }
 
-TEST_P(StatementDialogTest, GoWithAFilledKeyAndAnEmptyBoxClosesAndLeavesTheAreaAsItWas)
+TEST_P(CreatureDialogTest, GoWithAFilledKeyAndAnEmptyBoxClosesAndLeavesTheAreaAsItWas)
 {
     Window& d = open();
     type(d, QStringView(GetParam().key), u"5"_s);
@@ -408,16 +550,46 @@ TEST_P(StatementDialogTest, GoWithAFilledKeyAndAnEmptyBoxClosesAndLeavesTheAreaA
     EXPECT_EQ(sqlArea(), QString());
 }
 
+const QStringList lootInputs = {u"ItemEntry"_s,  u"ItemID"_s,   u"Pourcentage"_s,
+                                u"HeroicPour"_s, u"MinCount"_s, u"MaxCount"_s};
+
 INSTANTIATE_TEST_SUITE_P(
-    Dialogs, StatementDialogTest,
-    ::testing::Values(DialogCase{u"EasyButton9", u"CreatureL", u"ItemEntry",
-                                 u"You have to fill the field ITEM ENTRY", u"creatureloot", true},
-                      DialogCase{u"EasyButton10", u"ObjectLoot", u"ItemEntry",
-                                 u"You have to fill the field OBJECT ENTRY", u"objectloot", false},
-                      DialogCase{u"EasyButton5", u"Vendor", u"ItemID", u"You have to fill the field ITEM ID",
-                                 u"vendors", true},
-                      DialogCase{u"EasyButton8", u"Trainer", u"LearnSpell",
-                                 u"You have to fill the field LEARN SPELL", u"trainer_spells", true}));
+    Dialogs, CreatureDialogTest,
+    ::testing::Values(
+        DialogCase{"CreatureL", u"EasyButton9", u"ItemEntry", u"You have to fill the field ITEM ENTRY", true,
+                   lootInputs,
+                   u"\r\n\r\nINSERT INTO `creatureloot` (`index`, `entryid`, `itemid`, `percentchance`, "
+                   "`heroicpercentchance`, `mincount`, `maxcount`, `ffa_loot`) VALUES\r\n"
+                   "('v-ItemEntry','42','v-ItemID','v-Pourcentage','v-HeroicPour','v-MinCount','v-MaxCount',"
+                   "'0');"_s},
+        DialogCase{"ObjectLoot", u"EasyButton10", u"ItemEntry", u"You have to fill the field OBJECT ENTRY",
+                   false, lootInputs,
+                   u"\r\n\r\nINSERT INTO `objectloot` (`index`, `entryid`, `itemid`, `percentchance`, "
+                   "`heroicpercentchance`, `mincount`, `maxcount`, `ffa_loot`) VALUES\r\n"
+                   "('v-ItemEntry','42','v-ItemID','v-Pourcentage','v-HeroicPour','v-MinCount','v-MaxCount',"
+                   "'0');"_s},
+        DialogCase{"Vendor",
+                   u"EasyButton5",
+                   u"ItemID",
+                   u"You have to fill the field ITEM ID",
+                   true,
+                   {u"ItemID"_s, u"Amount"_s, u"MaxCount"_s, u"BuyTime"_s},
+                   u"\r\n\r\nINSERT INTO `vendors` (`entry`, `item`, `amount`, `max_amount`, `inctime`) "
+                   "VALUES\r\n('42','v-ItemID','v-Amount','v-MaxCount','v-BuyTime');"_s},
+        // REQ. SKILL is a coded field: a typed text that is no code is written as typed.
+        DialogCase{
+            "Trainer",
+            u"EasyButton8",
+            u"LearnSpell",
+            u"You have to fill the field LEARN SPELL",
+            true,
+            {u"LearnSpell"_s, u"SpellCost"_s, u"ReqSpell"_s, u"ReqSkill"_s, u"ReqSkillValue"_s,
+             u"ReqLevel"_s},
+            u"\r\n\r\nINSERT INTO `trainer_spells` (`entry`, `cast_spell`, `learn_spell`, `spellcost`, "
+            "`reqspell`, `reqskill`, `reqskillvalue`, `reqlevel`, `deletespell`, `is_prof`) VALUES\r\n"
+            "('42','0','v-LearnSpell','v-SpellCost','v-ReqSpell','v-ReqSkill','v-ReqSkillValue',"
+            "'v-ReqLevel','0','0');"_s}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CreatureTest, TrainerRowForLearnSpell133)
 {
@@ -433,43 +605,6 @@ TEST_F(CreatureTest, TrainerRowForLearnSpell133)
               u"`reqspell`, "
               "`reqskill`, `reqskillvalue`, `reqlevel`, `deletespell`, `is_prof`) VALUES\r\n"
               "('3001','0','133','0','0','0','1','1','0','0');"_s);
-}
-
-TEST_F(CreatureTest, LootRowHasItsEightColumns)
-{
-    NPC& npc = editor();
-    type(npc, u"NPCID", u"12"_s);
-    click(npc, u"EasyButton9");
-    CreatureL& loot = dialog<CreatureL>();
-    presentForInput(loot);
-    type(loot, u"ItemEntry", u"1"_s);
-    type(loot, u"ItemID", u"2589"_s);
-    type(loot, u"Pourcentage", u"35,5"_s);
-    type(loot, u"HeroicPour", u"40"_s);
-    type(loot, u"MaxCount", u"3"_s);
-    click(loot, u"EasyButton1");
-    EXPECT_EQ(loot.textBox(u"Vornet").text(),
-              u"\r\n\r\nINSERT INTO `creatureloot` (`index`, `entryid`, `itemid`, `percentchance`, "
-              "`heroicpercentchance`, `mincount`, `maxcount`, `ffa_loot`) VALUES\r\n"
-              "('1','12','2589','35,5','40','1','3','0');"_s);
-}
-
-TEST_F(CreatureTest, VendorRowAndBuyTimeTooltip)
-{
-    NPC& npc = editor();
-    type(npc, u"NPCID", u"123"_s);
-    click(npc, u"EasyButton5");
-    Vendor& vendor = dialog<Vendor>();
-    presentForInput(vendor);
-    EXPECT_EQ(
-        vendor.textBox(u"BuyTime").toolTip(),
-        u"This field tells how often (in seconds) the vendor list is refreshed and the limited item copies "
-        "are restocked. 0 = No time"_s);
-    type(vendor, u"ItemID", u"456"_s);
-    click(vendor, u"EasyButton1");
-    EXPECT_EQ(vendor.textBox(u"Vornet").text(),
-              u"\r\n\r\nINSERT INTO `vendors` (`entry`, `item`, `amount`, `max_amount`, `inctime`) VALUES\r\n"
-              "('123','456','1','1','0');"_s);
 }
 
 TEST_F(CreatureTest, ObjectLootOpenedFromTheCreatureHasCreatureLabelsAndGoesToTheCreature)
@@ -545,6 +680,26 @@ protected:
         return f;
     }
 };
+
+TEST_F(FlagsTest, EachBoxOnItsOwnWritesItsValue)
+{
+    const QList<QPair<QStringView, QString>> boxes = {
+        {u"Check1", u"1"_s},         {u"Check2", u"2"_s},        {u"Check3", u"16"_s},
+        {u"Check4", u"128"_s},       {u"Check5", u"4096"_s},     {u"Check6", u"8192"_s},
+        {u"Check7", u"16384"_s},     {u"Check8", u"32768"_s},    {u"Check9", u"65536"_s},
+        {u"Check10", u"131072"_s},   {u"Check11", u"262144"_s},  {u"Check12", u"524288"_s},
+        {u"Check13", u"1048576"_s},  {u"Check14", u"2097152"_s}, {u"Check15", u"4194304"_s},
+        {u"Check16", u"268435456"_s}};
+    for (const auto& [box, value] : boxes) {
+        type(editor(), u"Flags", u"before"_s);
+        NPCFlags& f = flags();
+        tick(f, box);
+        click(f, u"EasyButton1");
+        settle();
+        EXPECT_EQ(registry.ifOpen<NPCFlags>(), nullptr) << box.toString().toStdString();
+        EXPECT_EQ(editor().textBox(u"Flags").text(), value) << box.toString().toStdString();
+    }
+}
 
 TEST_F(FlagsTest, QuestGiverVendorAndRepairerGive4226)
 {
@@ -731,6 +886,194 @@ TEST_F(SqlViewTest, AWrongTagWritesNowhere)
     click(view(), u"EasyButton1");
     EXPECT_EQ(sqlArea(), area);
 }
+
+// What each window shows before anyone types
+
+Window& npcWindow(WindowRegistry& r)
+{
+    return r.window<NPC>();
+}
+
+QStringList lootLabels(const QString& title, const QString& key)
+{
+    return {title,
+            key,
+            u"NPC / CREATURE ID"_s,
+            u"ITEM ID"_s,
+            u"% (##,##)"_s,
+            u"HEROIC % (##,##)"_s,
+            u"MIN. COUNT"_s,
+            u"MAX. COUNT"_s,
+            u"VORNET"_s};
+}
+
+const QList<QPair<QString, std::optional<QString>>> lootInputsInFocusOrder = {
+    {u"ItemEntry"_s, u"0"_s},  {u"NPCID"_s, u"0"_s},    {u"ItemID"_s, u"0"_s},   {u"Pourcentage"_s, u"0"_s},
+    {u"HeroicPour"_s, u"0"_s}, {u"MinCount"_s, u"1"_s}, {u"MaxCount"_s, u"1"_s}, {u"Vornet"_s, u""_s}};
+
+const QMap<QString, QString> dialogButtons = {
+    {u"EasyButton1"_s, u"ADD"_s}, {u"EasyButton2"_s, u"GO"_s}, {u"EasyButton3"_s, QString()}};
+
+QList<QPair<QString, std::optional<QString>>> flagBoxes()
+{
+    QList<QPair<QString, std::optional<QString>>> boxes;
+    for (int i = 1; i <= 16; ++i)
+        boxes.append({u"Check"_s + QString::number(i), u"0"_s});
+    return boxes;
+}
+
+QMap<QString, QString> flagCaptions()
+{
+    // The captions are not shown: each box is only as wide as itself.
+    QMap<QString, QString> captions{{u"EasyButton1"_s, u"GO"_s}};
+    for (int i = 1; i <= 16; ++i)
+        captions.insert(u"Check"_s + QString::number(i), u"Check1"_s);
+    return captions;
+}
+
+const WindowFace creatureWindows[] = {
+    {"NPC",
+     npcWindow,
+     u"NPC / CREATURE"_s,
+     {{u"NPCID"_s, u"0"_s},       {u"NameNPC"_s, u""_s},         {u"Subname"_s, u""_s},
+      {u"Description"_s, u""_s},  {u"TypeNPC"_s, u"0 None"_s},   {u"Family"_s, u"0 OTHER"_s},
+      {u"Rank"_s, u"0 Normal"_s}, {u"Civilian"_s, u"0 False"_s}, {u"Leader"_s, u"0 False"_s},
+      {u"Boss"_s, u"0 False"_s},  {u"MDispID"_s, u"0"_s},        {u"FDispID"_s, u"0"_s},
+      {u"MinLvl"_s, u"0"_s},      {u"MaxLVL"_s, u"0"_s},         {u"MinH"_s, u"0"_s},
+      {u"MaxH"_s, u"0"_s},        {u"Mana"_s, u"0"_s},           {u"Armor"_s, u"0"_s},
+      {u"ScaleNPC"_s, u"1"_s},    {u"Faction"_s, u"0"_s},        {u"Flags"_s, u"0"_s},
+      {u"AttTime"_s, u"0"_s},     {u"AttMinDam"_s, u"0"_s},      {u"AttMaxDam"_s, u"0"_s},
+      {u"RangeTime"_s, u"0"_s},   {u"RangeMin"_s, u"0"_s},       {u"RangeMax"_s, u"0"_s},
+      {u"EquipRH"_s, u"0"_s},     {u"EquipAnim1"_s, u"0"_s},     {u"EquipSlot1"_s, u"0"_s},
+      {u"EquipLH"_s, u"0"_s},     {u"EquipAnim2"_s, u"0"_s},     {u"EquipSlot2"_s, u"0"_s},
+      {u"EquipRange"_s, u"0"_s},  {u"EquipAnim3"_s, u"0"_s},     {u"EquipSlot3"_s, u"0"_s},
+      {u"RHoly"_s, u"0"_s},       {u"RFire"_s, u"0"_s},          {u"RNature"_s, u"0"_s},
+      {u"RFrost"_s, u"0"_s},      {u"RShadow"_s, u"0"_s},        {u"RArcane"_s, u"0"_s},
+      {u"CombReach"_s, u"0"_s},   {u"BounRadius"_s, u"0"_s},     {u"Respawn"_s, u"0"_s},
+      {u"Money"_s, u"0"_s},       {u"SpeedWalk"_s, u"0"_s},      {u"SpeedRun"_s, u"0"_s},
+      {u"SpeedFly"_s, u"0"_s}},
+     {u"NPC / CREATURE"_s, u"NPC / CREATURE DETAILS"_s, u"NPC / CREATURE ID"_s, u"NAME"_s, u"SUBNAME"_s,
+      u"DESCRIPTION"_s, u"TYPE"_s, u"FAMILY"_s, u"RANK"_s, u"CIVILIAN"_s, u"LEADER"_s, u"BOSS"_s,
+      u"MALE DISPLAY ID"_s, u"OR"_s, u"FEMALE DISPLAY ID"_s, u"MIN. LVL"_s, u"-"_s, u"MAX. LVL"_s,
+      u"MIN. HEALTH"_s, u"-"_s, u"MAX. HEALTH"_s, u"MANA"_s, u"ARMOR"_s, u"SCALE (DEF.=1)"_s, u"FACTION"_s,
+      u"FLAGS"_s,
+      // ATTACK and RANGE ATTACK
+      u"TIME(1sec =1000)"_s, u"MIN. DAMAGE"_s, u"-"_s, u"MAX. DAMAGE"_s, u"TIME(1sec =1000)"_s,
+      u"MIN. DAMAGE"_s, u"-"_s, u"MAX. DAMAGE"_s,
+      // EQUIPMENTS: the column heads and the row names of our layout
+      u"RIGHT HAND"_s, u"LEFT HAND"_s, u"RANGE"_s, u"ANIMATION"_s, u"SLOT"_s,
+      // RESISTANCE, then the row below the frames
+      u"HOLY"_s, u"FIRE"_s, u"NATURE"_s, u"FROST"_s, u"SHADOW"_s, u"ARCANE"_s, u"COMBAT REACH"_s,
+      u"BOUNDING RADIUS"_s, u"RESPAWN (1sec=1000)"_s, u"MONEY (1Gp=10000)"_s,
+      // SPEED
+      u"WALK"_s, u"RUN"_s, u"FLY"_s},
+     {{u"Label56"_s, u"NPC / CREATURE"_s}, {u"Label55"_s, u"NPC / CREATURE DETAILS"_s}},
+     {{u"Frame1"_s, u"ATTACK"_s},
+      {u"Frame2"_s, u"RANGE ATTACK"_s},
+      {u"Frame3"_s, u"EQUIPMENTS"_s},
+      {u"Frame4"_s, u"RESISTANCE"_s},
+      {u"Frame5"_s, u"SPEED"_s},
+      {u"EasyButton7"_s, u"ADD"_s},
+      {u"EasyButton4"_s, u"CREATE FILE"_s},
+      {u"EasyButton6"_s, u"SQL VIEW"_s},
+      {u"EasyButton9"_s, u"ITEM DROP"_s},
+      {u"EasyButton10"_s, u"OBJECT DROP"_s},
+      {u"EasyButton5"_s, u"VENDOR"_s},
+      {u"EasyButton8"_s, u"TRAINER"_s},
+      {u"EasyButton1"_s, QString()},
+      {u"EasyButton2"_s, QString()},
+      {u"EasyButton3"_s, QString()},
+      {u"EasyButton11"_s, u"?"_s},
+      {u"EasyButton12"_s, QString()}},
+     {{u"NPCID"_s, u"Choose a unique number."_s}, {u"EasyButton11"_s, u"HELP"_s}}},
+    {"CreatureL",
+     [](WindowRegistry& r) -> Window& { return r.window<CreatureL>(); },
+     u"Creature Loot"_s,
+     lootInputsInFocusOrder,
+     lootLabels(u"NPC / CREATURE ITEM LOOT"_s, u"ITEM ENTRY"_s),
+     {{u"Label8"_s, u"NPC / CREATURE ITEM LOOT"_s}},
+     dialogButtons,
+     {}},
+    {"ObjectLoot",
+     [](WindowRegistry& r) -> Window& { return r.window<ObjectLoot>(); },
+     u"NPC / CREATURE OBJECT LOOT"_s,
+     lootInputsInFocusOrder,
+     lootLabels(u"NPC / CREATURE OBJECT LOOT"_s, u"OBJECT ENTRY"_s),
+     {{u"Label8"_s, u"NPC / CREATURE OBJECT LOOT"_s}, {u"Label1"_s, u"NPC / CREATURE ID"_s}},
+     dialogButtons,
+     {}},
+    {"Vendor",
+     [](WindowRegistry& r) -> Window& { return r.window<Vendor>(); },
+     u"VENDOR ITEM"_s,
+     {{u"NPCID"_s, u"0"_s},
+      {u"ItemID"_s, u"0"_s},
+      {u"Amount"_s, u"1"_s},
+      {u"MaxCount"_s, u"1"_s},
+      {u"BuyTime"_s, u"0"_s},
+      {u"Vornet"_s, u""_s}},
+     {u"ITEM VENDOR"_s, u"NPC / CREATURE ID"_s, u"ITEM ID"_s, u"AMOUNT"_s, u"MAX. COUNT"_s,
+      u"BUY TIME (1sec=1000)"_s, u"VORNET"_s},
+     {{u"Label8"_s, u"ITEM VENDOR"_s}},
+     dialogButtons,
+     {{u"BuyTime"_s, u"This field tells how often (in seconds) the vendor list is refreshed and the limited "
+                     "item copies are restocked. 0 = No time"_s}}},
+    {"Trainer",
+     [](WindowRegistry& r) -> Window& { return r.window<Trainer>(); },
+     u"SPELL TRAINER"_s,
+     {{u"NPCID"_s, u"0"_s},
+      {u"LearnSpell"_s, u"0"_s},
+      {u"SpellCost"_s, u"0"_s},
+      {u"ReqSpell"_s, u"0"_s},
+      {u"ReqSkill"_s, u"0"_s},
+      {u"ReqSkillValue"_s, u"1"_s},
+      {u"ReqLevel"_s, u"1"_s},
+      {u"Vornet"_s, u""_s}},
+     {u"SPELL TRAINER"_s, u"NPC / CREATURE ID"_s, u"LEARN SPELL"_s, u"SPELL COST"_s, u"REQ. SPELL"_s,
+      u"REQ. SKILL"_s, u"REQ. SKILL VALUE"_s, u"REQ. LEVEL"_s, u"VORNET"_s},
+     {{u"Label8"_s, u"SPELL TRAINER"_s}},
+     // The field-help button beside REQ. SKILL, and the close button.
+     {{u"EasyButton1"_s, u"ADD"_s},
+      {u"EasyButton2"_s, u"GO"_s},
+      {u"EasyButton3"_s, QString()},
+      {u"EasyButton4"_s, QString()}},
+     {}},
+    // The flag table is printed by the background picture; the heading is a label of our layout.
+    {"NPCFlags",
+     [](WindowRegistry& r) -> Window& { return r.window<NPCFlags>(); },
+     u"NPC FLAGS"_s,
+     flagBoxes(),
+     {u"NPC FLAGS"_s},
+     {},
+     flagCaptions(),
+     {}},
+    // The headings of the two reference windows are labels of our layout.
+    {"Factions",
+     [](WindowRegistry& r) -> Window& { return r.window<Factions>(); },
+     u"Form1"_s,
+     {{u"FactionsListe"_s, std::nullopt}},
+     {u"FACTIONS"_s},
+     {},
+     {{u"EasyButton1"_s, u"GO"_s}},
+     {}},
+    {"Equip",
+     [](WindowRegistry& r) -> Window& { return r.window<Equip>(); },
+     u"Equipment Explication"_s,
+     {{u"Text1"_s, std::nullopt}},
+     {u"EQUIPMENT EXPLICATION"_s},
+     {},
+     {{u"EasyButton1"_s, u"GO"_s}},
+     {}},
+};
+
+class CreatureWindowFaceTest : public CreatureTest, public ::testing::WithParamInterface<WindowFace> {};
+
+TEST_P(CreatureWindowFaceTest, FocusOrderCaptionsLabelsAndTooltipsAreTheirOwn)
+{
+    windowface::expectFace(GetParam().of(registry), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, CreatureWindowFaceTest, ::testing::ValuesIn(creatureWindows),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The creature file in a real database
 

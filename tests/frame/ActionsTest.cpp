@@ -1,6 +1,7 @@
 #include "frame/Actions.h"
 #include "platform/ComboBox.h"
 #include "platform/core/Drive.h"
+#include "platform/MessageBox.h"
 #include "platform/TextBox.h"
 #include "platform/WindowRegistry.h"
 #include "sql/OutputFile.h"
@@ -8,8 +9,17 @@
 #include "support/QtPrinters.h"
 #include "support/VornetTest.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+
+#include <ostream>
+#include <sys/resource.h>
+#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -157,16 +167,126 @@ TEST_F(ActionsTest, MissingFolderIsReportedAndTheTextStays)
     EXPECT_TRUE(actions::writeOutputFile(u"NPC-CREATURE", u"x"_s, area.text()));
 }
 
-TEST_F(ActionsTest, FolderThatIsAFileIsReported)
+// What stands in the way of "CREATE FILE" for the item "Sword".
+enum class Obstacle { NoFolder, FileForTheFolder, FolderForTheFile, FileSizeLimit, FolderNotWritable };
+
+struct FailureCase {
+    Obstacle obstacle;
+    QString reason;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os)
 {
-    ASSERT_TRUE(QDir().mkpath(onDrive(u"VORNET"_s)));
-    QFile blocker(onDrive(u"VORNET/ITEMS"_s));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    EXPECT_FALSE(actions::writeOutputFile(u"ITEMS", u"Sword"_s, u"x"_s));
-    ASSERT_EQ(recorder.messages().size(), 1);
-    EXPECT_TRUE(recorder.messages().first().contains(u"Not a directory"_s))
-        << recorder.messages().first().toStdString();
+    *os << c.reason.toStdString();
+}
+
+class CreateFileFailureTest : public ActionsTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(CreateFileFailureTest, NamesTheFileAndTheFailureInTheSystemsWords)
+{
+    const Obstacle obstacle = GetParam().obstacle;
+    if (obstacle == Obstacle::FolderNotWritable && ::geteuid() == 0) {
+        GTEST_SKIP() << "root may write into any folder";
+    }
+    if (obstacle == Obstacle::FileForTheFolder) {
+        ASSERT_TRUE(QDir().mkpath(onDrive(u"VORNET"_s)));
+        QFile blocker(onDrive(u"VORNET/ITEMS"_s));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    } else if (obstacle == Obstacle::FolderForTheFile) {
+        ASSERT_TRUE(QDir().mkpath(onDrive(u"VORNET/ITEMS/ITEMS-Sword.SQL"_s)));
+    } else if (obstacle != Obstacle::NoFolder) {
+        ASSERT_TRUE(QDir().mkpath(onDrive(u"VORNET/ITEMS"_s)));
+    }
+    if (obstacle == Obstacle::FolderNotWritable) {
+        ASSERT_TRUE(QFile::setPermissions(onDrive(u"VORNET/ITEMS"_s), QFile::ReadOwner | QFile::ExeOwner));
+    }
+    rlimit previous{};
+    getrlimit(RLIMIT_FSIZE, &previous);
+    if (obstacle == Obstacle::FileSizeLimit) {
+        rlimit limit = previous;
+        limit.rlim_cur = 4096;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    }
+    const bool written = actions::writeOutputFile(u"ITEMS", u"Sword"_s, QString(20000, u'x'));
+    setrlimit(RLIMIT_FSIZE, &previous);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(recorder.events,
+              QStringList{u"message: The file "_s + onDrive(u"VORNET/ITEMS/ITEMS-Sword.SQL"_s) +
+                          u" could not be written: "_s + GetParam().reason});
+}
+
+INSTANTIATE_TEST_SUITE_P(Obstacles, CreateFileFailureTest,
+                         ::testing::Values(FailureCase{Obstacle::NoFolder, u"No such file or directory"_s},
+                                           FailureCase{Obstacle::FileForTheFolder, u"Not a directory"_s},
+                                           FailureCase{Obstacle::FolderForTheFile, u"Is a directory"_s},
+                                           FailureCase{Obstacle::FileSizeLimit, u"File too large"_s},
+                                           FailureCase{Obstacle::FolderNotWritable, u"Permission denied"_s}));
+
+// Points drive C at a folder that many folders deep, and gives the path "CREATE FILE" would write.
+QString deepDrive(const QString& driveC, int depth)
+{
+    QString deep = driveC;
+    for (int i = 0; i < depth; ++i)
+        deep += u"/folder-%1-of-a-deep-drive"_s.arg(i);
+    EXPECT_TRUE(QDir().mkpath(deep));
+    qputenv("VORNET_DRIVE_C", QFile::encodeName(deep));
+    return deep + u"/VORNET/NPC-CREATURE/NPC-CREATURE-Ogre.SQL"_s;
+}
+
+// A path wider than the screen loses its middle in the message; its start, its file name and the
+// reason stay whole.
+TEST_F(ActionsTest, ALongPathIsShortenedInTheMiddleAndTheReasonStaysWhole)
+{
+    const QString path = deepDrive(driveC(), 30);
+    EXPECT_FALSE(actions::writeOutputFile(u"NPC-CREATURE", u"Ogre"_s, u"x"_s));
+    ASSERT_EQ(recorder.events.size(), 1);
+    const QString message = recorder.events.first();
+    const QString head = u"message: The file "_s;
+    const QString tail = u" could not be written: No such file or directory"_s;
+    ASSERT_TRUE(message.startsWith(head)) << message.toStdString();
+    ASSERT_TRUE(message.endsWith(tail)) << message.toStdString();
+    const QString shown = message.mid(head.size(), message.size() - head.size() - tail.size());
+    const qsizetype cut = shown.indexOf(u'\u2026');
+    ASSERT_GT(cut, 0) << shown.toStdString();
+    EXPECT_TRUE(path.startsWith(shown.left(cut))) << shown.toStdString();
+    EXPECT_TRUE(path.endsWith(shown.mid(cut + 1))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(u"/NPC-CREATURE-Ogre.SQL"_s)) << shown.toStdString();
+    const QFontMetrics metrics(QApplication::font("QMessageBoxLabel"));
+    const int screenWidth = QGuiApplication::primaryScreen()->availableGeometry().width();
+    EXPECT_GT(metrics.horizontalAdvance(path), screenWidth);
+    EXPECT_LE(metrics.horizontalAdvance(shown), screenWidth);
+}
+
+// The real box, for a path that would make it taller than the screen, stays within the screen.
+TEST_F(ActionsTest, TheBoxOfAVeryLongPathStaysWithinTheScreen)
+{
+    const QString path = deepDrive(driveC(), 145);
+    // Unshortened, the path wrapped in a box half as wide as the screen would be taller than it.
+    const QFontMetrics metrics(QApplication::font("QMessageBoxLabel"));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_GT(qint64(metrics.horizontalAdvance(path)) * metrics.height(),
+              qint64(screen.width()) * screen.height() / 2);
+    MessageBox::setRecorder(nullptr);
+    QRect box;
+    QString shown;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* message = qobject_cast<QMessageBox*>(window);
+            if (message && message->isVisible()) {
+                box = message->frameGeometry();
+                shown = message->text();
+                message->accept();
+            }
+        }
+    });
+    closer.start(20);
+    EXPECT_FALSE(actions::writeOutputFile(u"NPC-CREATURE", u"Ogre"_s, u"x"_s));
+    MessageBox::setRecorder(&recorder);
+    EXPECT_TRUE(shown.endsWith(u"/NPC-CREATURE-Ogre.SQL could not be written: No such file or directory"_s))
+        << shown.toStdString();
+    EXPECT_LE(box.width(), screen.width());
+    EXPECT_LE(box.height(), screen.height());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // the field-help and general-help windows.
 
 #include "Application.h"
+#include "frame/button/ClickSound.h"
 #include "frame/button/EasyButton.h"
 #include "frame/button/SharedPicture.h"
 #include "frame/HelpNPC.h"
@@ -11,6 +12,7 @@
 #include "frame/Wel.h"
 #include "platform/core/Drive.h"
 #include "platform/SimpleControls.h"
+#include "platform/Sound.h"
 #include "platform/TextBox.h"
 #include "platform/WindowRegistry.h"
 #include "support/QtPrinters.h"
@@ -28,6 +30,8 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+
+#include <sys/resource.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -124,6 +128,25 @@ TEST_F(FrameTest, StartDecodesOnlyWhatTheWelcomeWindowShowsAndEachStripOnce)
               menu.control<EasyButton>(u"EasyButton4").Picture());
 }
 
+// Whether a shared library whose file name holds `name` is loaded into this process.
+bool loaded(const QByteArray& name)
+{
+    QFile maps(u"/proc/self/maps"_s);
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
+}
+
+TEST_F(FrameTest, StartLoadsNoAudioLibraryUntilTheFirstSound)
+{
+    // Each test runs in a process of its own, so nothing played a sound before this one.
+    application::start();
+    EXPECT_FALSE(loaded("libQt6Multimedia"));
+    EXPECT_FALSE(loaded("vornet_audio"));
+    Sound::setRecorder(nullptr);
+    Sound::play(builtInClick());
+    EXPECT_TRUE(loaded("vornet_audio"));
+    EXPECT_TRUE(loaded("libQt6Multimedia"));
+}
+
 TEST_F(FrameTest, MissingShapeControlFileIsReportedAndTheWelcomeWindowOpens)
 {
     application::start();
@@ -141,6 +164,26 @@ TEST_F(FrameTest, UnwritableSystemFolderIsReportedAndTheWelcomeWindowOpens)
     ASSERT_EQ(recorder.messages().size(), 1);
     EXPECT_TRUE(recorder.messages().first().contains(u"Not a directory"_s))
         << recorder.messages().first().toStdString();
+    EXPECT_TRUE(registry.ifOpen<Wel>()->isVisible());
+}
+
+TEST_F(FrameTest, FileSizeLimitDuringTheCopyIsReportedAndTheEarlierCopyStaysWhole)
+{
+    put(programFile(u"OCX_DLL/IrregForm.ocx"_s), QByteArray(100000, 's'));
+    put(onDrive(u"WINDOWS/system32/IrregForm.ocx"_s), "the earlier copy");
+    rlimit previous{};
+    getrlimit(RLIMIT_FSIZE, &previous);
+    rlimit limit = previous;
+    limit.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    application::start();
+    setrlimit(RLIMIT_FSIZE, &previous);
+    EXPECT_EQ(recorder.events,
+              QStringList{u"message: The file "_s + programFile(u"OCX_DLL/IrregForm.ocx"_s) +
+                          u" could not be copied to "_s + onDrive(u"WINDOWS/system32/IrregForm.ocx"_s) +
+                          u": File too large"_s});
+    EXPECT_EQ(read(onDrive(u"WINDOWS/system32/IrregForm.ocx"_s)), QByteArray("the earlier copy"));
+    ASSERT_NE(registry.ifOpen<Wel>(), nullptr);
     EXPECT_TRUE(registry.ifOpen<Wel>()->isVisible());
 }
 

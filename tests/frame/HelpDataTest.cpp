@@ -1,33 +1,32 @@
-// The help texts and the two help windows' descriptions as compiled in: what a slip in copying
-// them would break (line ends, trailing tabs and blanks, the codes of the long tables, the layout).
+// The help topics and the general help pages as the two help windows show them, compared whole
+// with their wording (line ends, trailing tabs and blanks, doubled codes); the codes of the long
+// tables; the windows' layout.
 
+#include "frame/HelpNPC.h"
+#include "frame/Infos.h"
 #include "frame/InfoTopics.h"
 #include "platform/core/WindowDescription.h"
-
+#include "platform/TextBox.h"
+#include "platform/WindowRegistry.h"
 #include "support/QtPrinters.h"
 #include "support/ResourceText.h"
+#include "support/WindowTest.h"
 
-#include <QFile>
+#include <QList>
+#include <QPlainTextEdit>
 #include <QSet>
-#include <QStringDecoder>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ostream>
+#include <string>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-QByteArray resource(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        ADD_FAILURE() << "no resource " << path.toStdString();
-    return file.readAll();
-}
 
 QString topicPath(int topic)
 {
@@ -45,99 +44,439 @@ std::vector<int> codes(const QStringList& rows)
     return out;
 }
 
-struct TopicShape {
-    int topic;
-    int lines;
-    const char16_t* first;
-};
-
-void PrintTo(const TopicShape& s, std::ostream* os)
+// A text cut at its CR LFs: two texts are equal exactly when these are, and a difference shows
+// line by line.
+QStringList crLfSplit(const QString& text)
 {
-    *os << "topic " << s.topic;
+    return text.split(u"\r\n"_s);
 }
 
-class TopicShapeTest : public ::testing::TestWithParam<TopicShape> {};
-
-TEST_P(TopicShapeTest, HasItsFirstLineAndRowCount)
+// The lines a multi-line box shows: its editor holds them with plain line feeds.
+QStringList shownLines(const TextBox& box)
 {
-    const QStringList lines = crLfLines(topicPath(GetParam().topic));
-    ASSERT_FALSE(lines.isEmpty());
-    EXPECT_EQ(lines.first(), QString::fromUtf16(GetParam().first));
-    EXPECT_EQ(lines.size(), GetParam().lines);
+    return box.multiLineEditor()->toPlainText().split(u'\n');
+}
+
+// A help topic: its whole text, or, for the three long tables whose other rows are data, the
+// header line, the number of rows under it and the rows that must stand among them in this order.
+struct TopicCase {
+    int topic;
+    const char16_t* whole = nullptr;
+    const char16_t* header = nullptr;
+    int rows = 0;
+    QList<const char16_t*> telling = {};
+};
+
+void PrintTo(const TopicCase& c, std::ostream* os)
+{
+    *os << "topic " << c.topic;
+}
+
+class TopicTest : public WindowTest, public ::testing::WithParamInterface<TopicCase> {};
+
+TEST_P(TopicTest, StandsInItsBoxAsWritten)
+{
+    const TopicCase& c = GetParam();
+    showFieldHelp(InfoTopic(c.topic));
+    Infos* infos = WindowRegistry::instance().ifOpen<Infos>();
+    ASSERT_NE(infos, nullptr);
+    const TextBox& box = infos->textBox(u"Text"_s + QString::number(c.topic));
+    ASSERT_TRUE(box.isVisible());
+    const QString text = box.text();
+    if (c.whole) {
+        const QString expected = QString::fromUtf16(c.whole);
+        EXPECT_EQ(crLfSplit(text), crLfSplit(expected));
+        EXPECT_EQ(shownLines(box), crLfSplit(expected));
+        return;
+    }
+    EXPECT_EQ(shownLines(box), crLfSplit(text));
+    ASSERT_TRUE(text.endsWith(u"\r\n"_s));
+    const QStringList lines = crLfSplit(text.chopped(2));
+    EXPECT_EQ(lines.first(), QString::fromUtf16(c.header));
+    EXPECT_EQ(lines.size(), c.rows + 1);
+    qsizetype previous = 0;
+    for (const char16_t* row : c.telling) {
+        const qsizetype at = lines.indexOf(QString::fromUtf16(row));
+        EXPECT_GT(at, previous) << "row \"" << QString::fromUtf16(row).toStdString()
+                                << "\" missing or out of order";
+        previous = std::max(previous, at);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Topics, TopicShapeTest,
-    ::testing::Values(TopicShape{1, 5, u"The value put in this field represent the look of the item."},
-                      TopicShape{2, 8, u"ID\tColor\tQuality"}, TopicShape{3, 16, u"Flag\tComments"},
-                      TopicShape{4, 16, u"ID\tSlot Name\tID\tSlot Name"}, TopicShape{5, 11, u"Value\tName"},
-                      TopicShape{6, 12, u"Value\tName"}, TopicShape{7, 14, u"Value\tName"},
-                      TopicShape{8, 58, u"Value\tFaction\t\t\tGroup\t\t\tSide"},
-                      TopicShape{9, 9, u"ID\tRank"}, TopicShape{10, 34, u"ID\tStat Type"},
-                      TopicShape{11, 8, u"ID\tDamage Type"}, TopicShape{12, 6, u"ID\tTrigger Type"},
-                      TopicShape{13, 5, u"ID\tBonding Type"}, TopicShape{14, 15, u"ID\tName"},
-                      TopicShape{15, 11, u"ID\tName"}, TopicShape{16, 14, u"0\tNone"},
-                      TopicShape{17, 11, u"ID\tMaterial"}, TopicShape{18, 9, u"ID\tType\t\t\tPosition"},
-                      TopicShape{19, 12, u"ID\tBag Family Mask"}, TopicShape{20, 52, u"Value\tSocket Bonus"},
-                      TopicShape{21, 6, u"ID\tColor"}, TopicShape{22, 16, u"Skill\tName"},
-                      TopicShape{23, 119, u"ZoneId\tName"}, TopicShape{24, 12, u"Value\tType"},
-                      TopicShape{25, 38, u"ID\tName"}, TopicShape{26, 35, u"Value\t   Description"}));
-
-struct TopicLine {
-    int topic;
-    int index;
-    const char16_t* line;
-};
-
-void PrintTo(const TopicLine& l, std::ostream* os)
-{
-    *os << "topic " << l.topic << " line " << l.index;
-}
-
-class TopicLineTest : public ::testing::TestWithParam<TopicLine> {};
-
-TEST_P(TopicLineTest, StandsAsGiven)
-{
-    const QStringList lines = crLfLines(topicPath(GetParam().topic));
-    ASSERT_LT(GetParam().index, lines.size());
-    EXPECT_EQ(lines[GetParam().index], QString::fromUtf16(GetParam().line));
-}
-
-// Rows whose tabs, blanks, spelling or doubled codes are easily lost.
-INSTANTIATE_TEST_SUITE_P(
-    Rows, TopicLineTest,
+    Topics, TopicTest,
     ::testing::Values(
-        TopicLine{1, 1, u""},
-        TopicLine{1, 2, u"The best way to put a value in this field, go in your table Items "},
-        TopicLine{3, 13, u"524288\tUnique equipped (player can only have one equipped at the same time)"},
-        TopicLine{4, 1, u"0\tNon equipable\t15\tRanged"}, TopicLine{4, 2, u"1\tHead\t\t16\tBack"},
-        TopicLine{4, 15, u"14\tShield\t\t"}, TopicLine{8, 1, u"0\tNone\t\t\tNone\t\t\tNone"},
-        TopicLine{8, 2, u"21\tBooty Bay\t\tSteamwheedle Cartel\t"},
-        TopicLine{8, 3, u"47\tIronforge\t\t\tAlliance\t\t\tAlliance"},
-        TopicLine{8, 5, u"59\tThorium Brotherhood\t\t"},
-        TopicLine{8, 19, u"471\tWildhammer Clan\t\t\t\t\tAlliance"},
-        TopicLine{8, 20, u"509\tThe League of Arathor\tAlliance Forces\t\tAlliance"},
-        TopicLine{8, 43, u"941\tThe Mag'har\t\tOutland\t\t\tHorde"},
-        TopicLine{8, 57, u"1077\tShattered Sun Offensive\tShattrath City\t"},
-        TopicLine{10, 33, u"37\tITEM_MOD_EXPERTISE_RATING"}, TopicLine{15, 8, u"7\tIllidan"},
-        TopicLine{15, 9, u"7\tCloth"}, TopicLine{16, 13, u"1666\tKhorium Lockbox"},
-        TopicLine{18, 1, u"0\tNone\t"},
-        TopicLine{18, 2, u"1\tTwo Handed Weapon\tDiagonally accross the back pointing down"},
-        TopicLine{18, 3, u"2\tStaff\t\t\tDiagonally accross the back poiting up"},
-        TopicLine{18, 6, u"5\tEnchanter's Rod\t"},
-        TopicLine{18, 7, u"6\tOff hand\t\t\tOn the other side of One Handed"},
-        TopicLine{18, 8, u"6\tOff hand\t"}, TopicLine{20, 1, u"0\tNone"},
-        TopicLine{20, 2, u"69\t+2 Strength"}, TopicLine{20, 8, u"424\t+2 Healing/Spell Dmg"},
-        TopicLine{20, 10, u"1583\t+4 Attack Power"}, TopicLine{20, 13, u"2860\t+3 Hit Rating"},
-        TopicLine{20, 15, u"2862\t+3 Resillience"}, TopicLine{20, 18, u"2865\t+2 Mana per 5 sec"},
-        TopicLine{20, 51, u"3879\t+3 Strength"}, TopicLine{23, 1, u"1\tDun Morogh"},
-        TopicLine{23, 7, u"12\tElwynn Forest"}, TopicLine{23, 53, u"1519\tStormwind City"},
-        TopicLine{23, 68, u"2366\tCaverns of Time: The Black Morass"},
-        TopicLine{23, 75, u"3277\tWarsong Gulch"}, TopicLine{23, 97, u"3703\tShattrath City"},
-        TopicLine{23, 118, u"4095\tMagisters' Terrace"}, TopicLine{25, 34, u"1003\tHallow's End"},
-        TopicLine{26, 1, u"0\t   GAMEOBJECT_TYPE_DOOR "}, TopicLine{26, 2, u"1\t   GAMEOBJECT_TYPE_BUTTON"},
-        TopicLine{26, 3, u"2\t   GAMEOBJECT_TYPE_QUESTGIVER "},
-        TopicLine{26, 34, u"34\t   GAMEOBJECT_TYPE_GUILD_BANK"}));
+        TopicCase{.topic = 1,
+                  .whole = u"The value put in this field represent the look of the item.\r\n"
+                           u"\r\n"
+                           u"The best way to put a value in this field, go in your table Items \r\n"
+                           u"in your database\r\n"
+                           u"and choose the displayid item you would like.\r\n"},
+        TopicCase{.topic = 2,
+                  .whole = u"ID\tColor\tQuality\r\n"
+                           u"0\tGrey\tPoor\r\n"
+                           u"1\tWhite\tCommon\r\n"
+                           u"2\tGreen\tUncommon\r\n"
+                           u"3\tBlue\tRare\r\n"
+                           u"4\tPurple\tEpic\r\n"
+                           u"5\tOrange\tLegendary\r\n"
+                           u"6\tRed\tArtifact\r\n"},
+        TopicCase{.topic = 3,
+                  .whole = u"Flag\tComments\r\n"
+                           u"0\tNone\r\n"
+                           u"1\tSoulbound\r\n"
+                           u"2\tConjured\r\n"
+                           u"4\tLootable (can be opened by right-click)\r\n"
+                           u"8\tWrapped\r\n"
+                           u"32\tTotem\r\n"
+                           u"64\tActivatable with right-click\r\n"
+                           u"256\tWrapper\r\n"
+                           u"1024\tGifts\r\n"
+                           u"2048\tItem is party loot and can be looted by all\r\n"
+                           u"8192\tCharter (Arena or Guild)\r\n"
+                           u"32768\tPvP reward item\r\n"
+                           u"524288\tUnique equipped (player can only have one equipped at the same time)\r\n"
+                           u"4194304\tThrowable (for tooltip ingame)\r\n"
+                           u"8388608\tSpecial Use\r\n"},
+        TopicCase{.topic = 4,
+                  .whole = u"ID\tSlot Name\tID\tSlot Name\r\n"
+                           u"0\tNon equipable\t15\tRanged\r\n"
+                           u"1\tHead\t\t16\tBack\r\n"
+                           u"2\tNeck\t\t17\tTwo-Hand\r\n"
+                           u"3\tShoulder\t\t18\tBag\r\n"
+                           u"4\tShirt\t\t19\tTabard\r\n"
+                           u"5\tChest\t\t20\tRobe\r\n"
+                           u"6\tWaist\t\t21\tMain hand\r\n"
+                           u"7\tLegs\t\t22\tOff hand\r\n"
+                           u"8\tFeet\t\t23\tHoldable (Tome)\r\n"
+                           u"9\tWrists\t\t24\tAmmo\r\n"
+                           u"10\tHands\t\t25\tThrown\r\n"
+                           u"11\tFinger\t\t26\tRanged right\r\n"
+                           u"12\tTrinket\t\t27\tQuiver\r\n"
+                           u"13\tWeapon\t\t28\tRelic\r\n"
+                           u"14\tShield\t\t\r\n"},
+        TopicCase{.topic = 5,
+                  .whole = u"Value\tName\r\n"
+                           u"-1\tAll Class\r\n"
+                           u"1\tWarrior\r\n"
+                           u"2\tPaladin\r\n"
+                           u"4\tHunter\r\n"
+                           u"8\tRogue\r\n"
+                           u"16\tPriest\r\n"
+                           u"64\tShaman\r\n"
+                           u"128\tMage\r\n"
+                           u"256\tWarlock\r\n"
+                           u"1024\tDruid\r\n"},
+        TopicCase{.topic = 6,
+                  .whole = u"Value\tName\r\n"
+                           u"-1\tAll Race\r\n"
+                           u"1\tHuman\r\n"
+                           u"2\tOrc\r\n"
+                           u"4\tDwarf\r\n"
+                           u"8\tNight Elf\r\n"
+                           u"16\tUndead\r\n"
+                           u"32\tTauren\r\n"
+                           u"64\tGnome\r\n"
+                           u"128\tTroll\r\n"
+                           u"512\tBlood Elf\r\n"
+                           u"1024\tDraenei\r\n"},
+        TopicCase{.topic = 7,
+                  .whole = u"Value\tName\r\n"
+                           u"0\tNone\r\n"
+                           u"129\tFirst Aid\r\n"
+                           u"164\tBlacksmithing\r\n"
+                           u"165\tLeatherworking\r\n"
+                           u"171\tAlchemy\r\n"
+                           u"182\tHerbalism\r\n"
+                           u"185\tCooking\r\n"
+                           u"197\tTailoring\r\n"
+                           u"202\tEngineering\r\n"
+                           u"333\tEnchanting\r\n"
+                           u"356\tFishing\r\n"
+                           u"755\tJewelcrafting\r\n"
+                           u"762\tRiding\r\n"},
+        TopicCase{.topic = 8,
+                  .header = u"Value\tFaction\t\t\tGroup\t\t\tSide",
+                  .rows = 57,
+                  .telling = {u"0\tNone\t\t\tNone\t\t\tNone", u"21\tBooty Bay\t\tSteamwheedle Cartel\t",
+                              u"47\tIronforge\t\t\tAlliance\t\t\tAlliance", u"59\tThorium Brotherhood\t\t",
+                              u"471\tWildhammer Clan\t\t\t\t\tAlliance",
+                              u"509\tThe League of Arathor\tAlliance Forces\t\tAlliance",
+                              u"941\tThe Mag'har\t\tOutland\t\t\tHorde",
+                              u"1077\tShattered Sun Offensive\tShattrath City\t"}},
+        TopicCase{.topic = 9,
+                  .whole = u"ID\tRank\r\n"
+                           u"0\tHated\r\n"
+                           u"1\tHostile\r\n"
+                           u"2\tUnfriendly\r\n"
+                           u"3\tNeutral\r\n"
+                           u"4\tFriendly\r\n"
+                           u"5\tHonored\r\n"
+                           u"6\tRevered\r\n"
+                           u"7\tExalted\r\n"},
+        TopicCase{.topic = 10,
+                  .whole = u"ID\tStat Type\r\n"
+                           u"0\tITEM_MOD_MANA\r\n"
+                           u"1\tITEM_MOD_HEALTH\r\n"
+                           u"3\tITEM_MOD_AGILITY\r\n"
+                           u"4\tITEM_MOD_STRENGTH\r\n"
+                           u"5\tITEM_MOD_INTELLECT\r\n"
+                           u"6\tITEM_MOD_SPIRIT\r\n"
+                           u"7\tITEM_MOD_STAMINA\r\n"
+                           u"12\tITEM_MOD_DEFENSE_SKILL_RATING\r\n"
+                           u"13\tITEM_MOD_DODGE_RATING\r\n"
+                           u"14\tITEM_MOD_PARRY_RATING\r\n"
+                           u"15\tITEM_MOD_BLOCK_RATING\r\n"
+                           u"16\tITEM_MOD_HIT_MELEE_RATING\r\n"
+                           u"17\tITEM_MOD_HIT_RANGED_RATING\r\n"
+                           u"18\tITEM_MOD_HIT_SPELL_RATING\r\n"
+                           u"19\tITEM_MOD_CRIT_MELEE_RATING\r\n"
+                           u"20\tITEM_MOD_CRIT_RANGED_RATING\r\n"
+                           u"21\tITEM_MOD_CRIT_SPELL_RATING\r\n"
+                           u"22\tITEM_MOD_HIT_TAKEN_MELEE_RATING\r\n"
+                           u"23\tITEM_MOD_HIT_TAKEN_RANGED_RATING\r\n"
+                           u"24\tITEM_MOD_HIT_TAKEN_SPELL_RATING\r\n"
+                           u"25\tITEM_MOD_CRIT_TAKEN_MELEE_RATING\r\n"
+                           u"26\tITEM_MOD_CRIT_TAKEN_RANGED_RATING\r\n"
+                           u"27\tITEM_MOD_CRIT_TAKEN_SPELL_RATING\r\n"
+                           u"28\tITEM_MOD_HASTE_MELEE_RATING\r\n"
+                           u"29\tITEM_MOD_HASTE_RANGED_RATING\r\n"
+                           u"30\tITEM_MOD_HASTE_SPELL_RATING\r\n"
+                           u"31\tITEM_MOD_HIT_RATING\r\n"
+                           u"32\tITEM_MOD_CRIT_RATING\r\n"
+                           u"33\tITEM_MOD_HIT_TAKEN_RATING\r\n"
+                           u"34\tITEM_MOD_CRIT_TAKEN_RATING\r\n"
+                           u"35\tITEM_MOD_RESILIENCE_RATING\r\n"
+                           u"36\tITEM_MOD_HASTE_RATING\r\n"
+                           u"37\tITEM_MOD_EXPERTISE_RATING\r\n"},
+        TopicCase{.topic = 11,
+                  .whole = u"ID\tDamage Type\r\n"
+                           u"0\tPhysical\r\n"
+                           u"1\tHoly\r\n"
+                           u"2\tFire\r\n"
+                           u"3\tNature\r\n"
+                           u"4\tFrost\r\n"
+                           u"5\tShadow\r\n"
+                           u"6\tArcane\r\n"},
+        TopicCase{.topic = 12,
+                  .whole = u"ID\tTrigger Type\r\n"
+                           u"0\tUse\r\n"
+                           u"1\tOn Equip\r\n"
+                           u"2\tChance on Hit\r\n"
+                           u"4\tSoulstone\r\n"
+                           u"5\tUse with no delay\r\n"},
+        TopicCase{.topic = 13,
+                  .whole = u"ID\tBonding Type\r\n"
+                           u"1\tBinds when picked up\r\n"
+                           u"2\tBinds when equipped\r\n"
+                           u"3\tBinds when used\r\n"
+                           u"4\tQuest item\r\n"},
+        TopicCase{.topic = 14,
+                  .whole = u"ID\tName\r\n"
+                           u"1\tOrcish\r\n"
+                           u"2\tDarnassian\r\n"
+                           u"3\tTaurahe\r\n"
+                           u"6\tDwarvish\r\n"
+                           u"7\tCommon\r\n"
+                           u"8\tDemonic\r\n"
+                           u"9\tTitan\r\n"
+                           u"10\tThalassian\r\n"
+                           u"11\tDraconic\r\n"
+                           u"12\tKalimag\r\n"
+                           u"13\tGnomish\r\n"
+                           u"14\tTroll\r\n"
+                           u"33\tGutterspeak\r\n"
+                           u"35\tDraenei\r\n"},
+        TopicCase{.topic = 15,
+                  .whole = u"ID\tName\r\n"
+                           u"0\tNone\r\n"
+                           u"1\tParchment\r\n"
+                           u"2\tStone\r\n"
+                           u"3\tMarble\r\n"
+                           u"4\tSilver\r\n"
+                           u"5\tBronze\r\n"
+                           u"6\tValentine\r\n"
+                           u"7\tIllidan\r\n"
+                           u"7\tCloth\r\n"
+                           u"8\tLeather\r\n"},
+        TopicCase{
+            .topic = 16,
+            .whole = u"0\tNone\r\n"
+                     u"1\tReinforced Targe\r\n"
+                     u"2\tAdept Short Staff\r\n"
+                     u"5\tOrnate Bronze Lockbox, Practice Lock, Small Locked Chest, Battered Junkbox\r\n"
+                     u"23\tHeavy Bronze Lockbox\r\n"
+                     u"24\tSturdy Locked Chest, Iron Lockbox, Worn Junkbox\r\n"
+                     u"60\tStrong Iron Lockbox\r\n"
+                     u"61\tIronbound Locked Chest, Steel Lockbox, Sturdy Junkbox\r\n"
+                     u"62\tReinforced Steel Lockbox, Mithril Lockbox, Thorium Lockbox, Eternium Lockbox\r\n"
+                     u"319\tTazan's Satchel\r\n"
+                     u"599\tReinforced Locked Chest, Heavy Junkbox\r\n"
+                     u"600\tThaurissan Family Jewels\r\n"
+                     u"1665\tStrong Junkbox\r\n"
+                     u"1666\tKhorium Lockbox\r\n"},
+        TopicCase{.topic = 17,
+                  .whole = u"ID\tMaterial\r\n"
+                           u"-1\tConsumable items like food, reagents, etc.\r\n"
+                           u"0\tNone\r\n"
+                           u"1\tMetal\r\n"
+                           u"2\tWood\r\n"
+                           u"3\tLiquid\r\n"
+                           u"4\tJewelry\r\n"
+                           u"5\tChain\r\n"
+                           u"6\tPlate\r\n"
+                           u"7\tCloth\r\n"
+                           u"8\tLeather\r\n"},
+        TopicCase{.topic = 18,
+                  .whole = u"ID\tType\t\t\tPosition\r\n"
+                           u"0\tNone\t\r\n"
+                           u"1\tTwo Handed Weapon\tDiagonally accross the back pointing down\r\n"
+                           u"2\tStaff\t\t\tDiagonally accross the back poiting up\r\n"
+                           u"3\tOne Handed\t\tTo the side\r\n"
+                           u"4\tShield\t\t\tOn the back in the middle\r\n"
+                           u"5\tEnchanter's Rod\t\r\n"
+                           u"6\tOff hand\t\t\tOn the other side of One Handed\r\n"
+                           u"6\tOff hand\t\r\n"},
+        TopicCase{.topic = 19,
+                  .whole = u"ID\tBag Family Mask\r\n"
+                           u"0\tNone\r\n"
+                           u"1\tArrows\r\n"
+                           u"2\tBullets\r\n"
+                           u"4\tSoul Shards\r\n"
+                           u"8\tLeatherworking Supplies\r\n"
+                           u"32\tHerbs\r\n"
+                           u"64\tEnchanting Supplies\r\n"
+                           u"128\tEngineering Supplies\r\n"
+                           u"256\tKeys\r\n"
+                           u"512\tGems\r\n"
+                           u"1024\tMining Supplies\r\n"},
+        TopicCase{.topic = 20,
+                  .header = u"Value\tSocket Bonus",
+                  .rows = 51,
+                  .telling = {u"0\tNone", u"69\t+2 Strength", u"424\t+2 Healing/Spell Dmg",
+                              u"1583\t+4 Attack Power", u"2860\t+3 Hit Rating", u"2862\t+3 Resillience",
+                              u"2865\t+2 Mana per 5 sec", u"3879\t+3 Strength"}},
+        TopicCase{.topic = 21,
+                  .whole = u"ID\tColor\r\n"
+                           u"0\tNone\r\n"
+                           u"1\tMeta\r\n"
+                           u"2\tRed\r\n"
+                           u"4\tYellow\r\n"
+                           u"8\tBlue\r\n"},
+        TopicCase{.topic = 22,
+                  .whole = u"Skill\tName\r\n"
+                           u"0\tNone\r\n"
+                           u"129\tFirst Aid\r\n"
+                           u"164\tBlacksmithing\r\n"
+                           u"165\tLeatherworking\r\n"
+                           u"171\tAlchemy\r\n"
+                           u"182\tHerbalism\r\n"
+                           u"185\tCooking\r\n"
+                           u"186\tMining\r\n"
+                           u"197\tTailoring\r\n"
+                           u"202\tEngineering\r\n"
+                           u"333\tEnchanting\r\n"
+                           u"356\tFishing\r\n"
+                           u"393\tSkinning\r\n"
+                           u"755\tJewelcrafting\r\n"
+                           u"762\tRiding\r\n"},
+        TopicCase{.topic = 23,
+                  .header = u"ZoneId\tName",
+                  .rows = 118,
+                  .telling = {u"1\tDun Morogh", u"12\tElwynn Forest", u"1519\tStormwind City",
+                              u"2366\tCaverns of Time: The Black Morass", u"3277\tWarsong Gulch",
+                              u"3703\tShattrath City", u"4095\tMagisters' Terrace"}},
+        TopicCase{.topic = 24,
+                  .whole = u"Value\tType\r\n"
+                           u"0\tNone\r\n"
+                           u"1\tGroup\r\n"
+                           u"21\tLife\r\n"
+                           u"41\tPvP\r\n"
+                           u"62\tRaid\r\n"
+                           u"81\tDungeon\r\n"
+                           u"82\tWorld Event\r\n"
+                           u"83\tLegendary\r\n"
+                           u"84\tEscort\r\n"
+                           u"85\tHeroic\r\n"
+                           u"87\tDaily\r\n"},
+        TopicCase{.topic = 25,
+                  .whole = u"ID\tName\r\n"
+                           u"0\tNone\r\n"
+                           u"1\tEpic\r\n"
+                           u"22\tSeasonal\r\n"
+                           u"24\tHerbalism\r\n"
+                           u"25\tBattleground (ALL)\r\n"
+                           u"61\tWarlock\r\n"
+                           u"81\tWarrior\r\n"
+                           u"82\tShaman\r\n"
+                           u"101\tFishing\r\n"
+                           u"121\tBlacksmithing\r\n"
+                           u"141\tPaladin\r\n"
+                           u"161\tMage\r\n"
+                           u"162\tRogue\r\n"
+                           u"181\tAlchemy\r\n"
+                           u"182\tLeatherworking\r\n"
+                           u"201\tEngineering\r\n"
+                           u"261\tHunter\r\n"
+                           u"262\tPriest\r\n"
+                           u"263\tDruid\r\n"
+                           u"264\tTailoring\r\n"
+                           u"284\tSpecial\r\n"
+                           u"304\tCooking\r\n"
+                           u"324\tFirst Aid\r\n"
+                           u"344\tLegendary\r\n"
+                           u"364\tDarkmoon Faire\r\n"
+                           u"365\tAhn'Qiraj War Effort\r\n"
+                           u"366\tLunar Festival\r\n"
+                           u"367\tReputation\r\n"
+                           u"368\tScourge Invasion\r\n"
+                           u"369\tMidsummer Fire Festival\r\n"
+                           u"370\tBrewfest\r\n"
+                           u"1001\tWinter Veil\r\n"
+                           u"1002\tChildren's Week\r\n"
+                           u"1003\tHallow's End\r\n"
+                           u"1004\tLove is in the Air\r\n"
+                           u"1005\tHarvest Festival\r\n"
+                           u"1006\tNew Year's Eve\r\n"},
+        TopicCase{.topic = 26,
+                  .whole = u"Value\t   Description\r\n"
+                           u"0\t   GAMEOBJECT_TYPE_DOOR \r\n"
+                           u"1\t   GAMEOBJECT_TYPE_BUTTON\r\n"
+                           u"2\t   GAMEOBJECT_TYPE_QUESTGIVER \r\n"
+                           u"3\t   GAMEOBJECT_TYPE_CHEST\r\n"
+                           u"4\t   GAMEOBJECT_TYPE_BINDER\r\n"
+                           u"5\t   GAMEOBJECT_TYPE_GENERIC\r\n"
+                           u"6\t   GAMEOBJECT_TYPE_TRAP\r\n"
+                           u"7\t   GAMEOBJECT_TYPE_CHAIR\r\n"
+                           u"8\t   GAMEOBJECT_TYPE_SPELL_FOCUS\r\n"
+                           u"9\t   GAMEOBJECT_TYPE_TEXT\r\n"
+                           u"10\t   GAMEOBJECT_TYPE_GOOBER\r\n"
+                           u"11\t   GAMEOBJECT_TYPE_TRANSPORT\r\n"
+                           u"12\t   GAMEOBJECT_TYPE_AREADAMAGE\r\n"
+                           u"13\t   GAMEOBJECT_TYPE_CAMERA\r\n"
+                           u"14\t   GAMEOBJECT_TYPE_MAP_OBJECT\r\n"
+                           u"15\t   GAMEOBJECT_TYPE_MO_TRANSPORT\r\n"
+                           u"16\t   GAMEOBJECT_TYPE_DUEL_ARBITER\r\n"
+                           u"17\t   GAMEOBJECT_TYPE_FISHINGNODE\r\n"
+                           u"18\t   GAMEOBJECT_TYPE_RITUAL\r\n"
+                           u"19\t   GAMEOBJECT_TYPE_MAILBOX\r\n"
+                           u"20\t   GAMEOBJECT_TYPE_AUCTIONHOUSE\r\n"
+                           u"21\t   GAMEOBJECT_TYPE_GUARDPOST\r\n"
+                           u"22\t   GAMEOBJECT_TYPE_SPELLCASTER\r\n"
+                           u"23\t   GAMEOBJECT_TYPE_MEETINGSTONE\r\n"
+                           u"24\t   GAMEOBJECT_TYPE_FLAGSTAND\r\n"
+                           u"25\t   GAMEOBJECT_TYPE_FISHINGHOLE\r\n"
+                           u"26\t   GAMEOBJECT_TYPE_FLAGDROP\r\n"
+                           u"27\t   GAMEOBJECT_TYPE_MINI_GAME\r\n"
+                           u"28\t   GAMEOBJECT_TYPE_LOTTERY_KIOSK\r\n"
+                           u"29\t   GAMEOBJECT_TYPE_CAPTURE_POINT\r\n"
+                           u"30\t   GAMEOBJECT_TYPE_AURA_GENERATOR\r\n"
+                           u"31\t   GAMEOBJECT_TYPE_DUNGEON_DIFFICULTY\r\n"
+                           u"33\t   GAMEOBJECT_TYPE_DESTRUCTIBLE_BUILDING\r\n"
+                           u"34\t   GAMEOBJECT_TYPE_GUILD_BANK\r\n"}),
+    [](const ::testing::TestParamInfo<TopicCase>& info) {
+        return "Topic" + std::to_string(info.param.topic);
+    });
 
 // The coded fields beside the buttons list exactly these codes; the topics must explain each.
 TEST(HelpTopics, FactionsCoverTheFieldCodes)
@@ -238,7 +577,6 @@ TEST(HelpWindows, InfosHoldsEveryTopicHiddenInItsBox)
         EXPECT_EQ(box->width, infoTopicLayout(topic).boxWidth);
         EXPECT_EQ(box->height, infoTopicLayout(topic).boxHeight);
         EXPECT_EQ(box->scrollBars, scrolled.contains(topic) ? u"vertical"_s : u"none"_s);
-        EXPECT_EQ(box->text, QString::fromUtf8(resource(topicPath(topic))));
     }
     const ControlDescription* go = infos.control(u"EasyButton1");
     ASSERT_NE(go, nullptr);
@@ -246,61 +584,6 @@ TEST(HelpWindows, InfosHoldsEveryTopicHiddenInItsBox)
     EXPECT_EQ(go->width, 630);
     EXPECT_EQ(go->height, 630);
 }
-
-struct HelpPage {
-    const char16_t* box;
-    const char16_t* file;
-    int lines;
-    int emptyBeforeLast;
-    int pathIndex;
-    const char16_t* path;
-};
-
-void PrintTo(const HelpPage& p, std::ostream* os)
-{
-    *os << QString::fromUtf16(p.file).toStdString();
-}
-
-class HelpPageTest : public ::testing::TestWithParam<HelpPage> {};
-
-TEST_P(HelpPageTest, FollowsTheFrame)
-{
-    const HelpPage& p = GetParam();
-    const QStringList lines = crLfLines(u":/texts/help/"_s + QString::fromUtf16(p.file));
-    ASSERT_EQ(lines.size(), p.lines);
-    EXPECT_EQ(lines.first(), QString(63, u' ') + u"STEP BY STEP"_s);
-    EXPECT_EQ(lines[1], QString());
-    EXPECT_TRUE(lines[2].startsWith(u"1.Fill"_s));
-    EXPECT_EQ(lines.last(), QString(67, u' ') + u"THAT\u2019S IT"_s);
-    for (int i = 1; i <= p.emptyBeforeLast; ++i)
-        EXPECT_EQ(lines[p.lines - 1 - i], QString()) << "line " << p.lines - i;
-    EXPECT_NE(lines[p.lines - 2 - p.emptyBeforeLast], QString());
-    EXPECT_EQ(lines[p.pathIndex], QString::fromUtf16(p.path));
-    for (int i = 3; i < p.lines - 1 - p.emptyBeforeLast; ++i) {
-        const bool continues = lines[i].startsWith(u"   "_s);
-        EXPECT_TRUE(continues || (lines[i].size() > 2 && lines[i][0].isDigit() && lines[i][1] == u'.'))
-            << "line " << i + 1;
-        EXPECT_EQ(lines[i - 1].endsWith(u' '), continues) << "line " << i;
-        EXPECT_FALSE(lines[i - 1].endsWith(u"  "_s)) << "line " << i;
-    }
-
-    const WindowDescription help = WindowDescription::load(u"HelpNPC"_s);
-    const ControlDescription* box = help.control(QString::fromUtf16(p.box));
-    ASSERT_NE(box, nullptr);
-    EXPECT_FALSE(box->visible);
-    EXPECT_EQ(box->text, lines.join(u"\r\n"_s) + u"\r\n"_s);
-    const ControlDescription* first = help.control(u"Text1");
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ((std::vector<int>{box->left, box->top, box->width, box->height}),
-              (std::vector<int>{first->left, first->top, first->width, first->height}));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Pages, HelpPageTest,
-    ::testing::Values(HelpPage{u"Text1", u"npc.txt", 15, 1, 11, u"   C:\\VORNET\\NPC-CREATURE."},
-                      HelpPage{u"Text2", u"items.txt", 14, 2, 9, u"   C:\\VORNET\\ITEMS."},
-                      HelpPage{u"Text3", u"objects.txt", 14, 1, 10, u"   C:\\VORNET\\OBJECTS."},
-                      HelpPage{u"Text4", u"quest.txt", 15, 2, 10, u"   C:\\VORNET\\QUESTS."}));
 
 TEST(HelpWindows, HelpNpcStartsUnderTheCreatureTitle)
 {
@@ -320,31 +603,52 @@ TEST(HelpWindows, HelpNpcStartsUnderTheCreatureTitle)
     }
 }
 
-// Each page whole: the heading, its step lines as written, the empty lines and the closing line.
+// A general help page whole: the heading, its step lines as written, the empty lines after them
+// and the closing line, every line ending in CR LF.
 struct PageCase {
-    const char16_t* file;
+    HelpPage page;
+    const char16_t* box;
     int emptyLinesAfterSteps;
     QList<const char16_t*> steps;
 };
 
-class HelpPageTextTest : public ::testing::TestWithParam<PageCase> {};
-
-TEST_P(HelpPageTextTest, StandsCharacterForCharacter)
+void PrintTo(const PageCase& c, std::ostream* os)
 {
+    *os << QString::fromUtf16(c.box).toStdString();
+}
+
+class HelpPageTextTest : public WindowTest, public ::testing::WithParamInterface<PageCase> {};
+
+TEST_P(HelpPageTextTest, StandsInItsBoxAsWritten)
+{
+    const PageCase& c = GetParam();
+    showGeneralHelp(c.page);
+    HelpNPC* help = WindowRegistry::instance().ifOpen<HelpNPC>();
+    ASSERT_NE(help, nullptr);
+    const TextBox& box = help->textBox(QString::fromUtf16(c.box));
+    ASSERT_TRUE(box.isVisible());
+
     QStringList lines = {QString(63, u' ') + u"STEP BY STEP"_s, QString()};
-    for (const char16_t* step : GetParam().steps)
+    for (const char16_t* step : c.steps)
         lines.append(QString::fromUtf16(step));
-    for (int i = 0; i < GetParam().emptyLinesAfterSteps; ++i)
+    for (int i = 0; i < c.emptyLinesAfterSteps; ++i)
         lines.append(QString());
     lines.append(QString(67, u' ') + u"THAT\u2019S IT"_s);
-    EXPECT_EQ(crLfText(u":/texts/help/"_s + QString::fromUtf16(GetParam().file) + u".txt"_s),
-              lines.join(u"\r\n"_s) + u"\r\n"_s);
+    const QString expected = lines.join(u"\r\n"_s) + u"\r\n"_s;
+    EXPECT_EQ(crLfSplit(box.text()), crLfSplit(expected));
+    EXPECT_EQ(shownLines(box), crLfSplit(expected));
+
+    // The four pages share one rectangle.
+    const TextBox& first = help->textBox(u"Text1");
+    EXPECT_EQ((std::vector<int>{box.left(), box.top(), box.width(), box.height()}),
+              (std::vector<int>{first.left(), first.top(), first.width(), first.height()}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, HelpPageTextTest,
     ::testing::Values(
-        PageCase{u"npc",
+        PageCase{HelpPage::Creature,
+                 u"Text1",
                  1,
                  {u"1.Fill all the fields you need before to do something else.",
                   u"2.Click on the ADD BUTTON.",
@@ -356,7 +660,8 @@ INSTANTIATE_TEST_SUITE_P(
                   u"5.An finaly, click on the CREATE FILE BUTTON. This will create your SQL FILE in ",
                   u"   C:\\VORNET\\NPC-CREATURE.",
                   u"6.You can repeat all those STEPS for new NPC / CREATURE you want to create."}},
-        PageCase{u"items",
+        PageCase{HelpPage::Items,
+                 u"Text2",
                  2,
                  {u"1.Fill all the fields you need before to do something else.",
                   u"2.After that, you can click on those BUTTON (DAMAGE, RESISTANCE, SOCKET, STATS, ",
@@ -367,7 +672,8 @@ INSTANTIATE_TEST_SUITE_P(
                   u"5.An finaly, click on the CREATE FILE BUTTON. This will create your SQL FILE in ",
                   u"   C:\\VORNET\\ITEMS.",
                   u"6.You can repeat all those STEPS for new ITEM you want to create."}},
-        PageCase{u"quest",
+        PageCase{HelpPage::Quest,
+                 u"Text4",
                  2,
                  {u"1.Fill all the fields you need before to do something else.",
                   u"2.After that, you can click on those BUTTON (REQ.ITEM, REQ.KILL, REQ.CAST, ",
@@ -380,7 +686,8 @@ INSTANTIATE_TEST_SUITE_P(
                   u"   C:\\VORNET\\QUESTS.",
                   u"6.You can repeat all those STEPS for new QUEST you want to create."}},
         PageCase{
-            u"objects",
+            HelpPage::GameObject,
+            u"Text3",
             1,
             {u"1.Fill all the fields you need before to do something else.",
              u"2.If you click on SAMPLE, you will have some sample of object.", u"2.Click on the ADD BUTTON.",
@@ -390,6 +697,9 @@ INSTANTIATE_TEST_SUITE_P(
              u"   on GO BUTTON.",
              u"4.An finaly, click on the CREATE FILE BUTTON. This will create your SQL FILE in ",
              u"   C:\\VORNET\\OBJECTS.",
-             u"5.You can repeat all those STEPS for new OBJECT you want to create."}}));
+             u"5.You can repeat all those STEPS for new OBJECT you want to create."}}),
+    [](const ::testing::TestParamInfo<PageCase>& info) {
+        return QString::fromUtf16(info.param.box).toStdString();
+    });
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "Application.h"
 #include "creature/CreatureDialogs.h"
 #include "creature/NPC.h"
+#include "creature/WindowFace.h"
 #include "frame/HelpNPC.h"
 #include "frame/Infos.h"
 #include "frame/Main.h"
@@ -82,6 +83,47 @@ TEST_F(ObjectsTest, AddAppendsOneStatementOfTwentyEightValues)
     EXPECT_TRUE(recorder.events.isEmpty());
 }
 
+TEST_F(ObjectsTest, EveryColumnComesFromItsOwnInput)
+{
+    Objects& o = editor();
+    QStringList inputs = {u"ItemID"_s, u"NameObj"_s, u"TypeObj"_s, u"DisplID"_s, u"SpellF"_s};
+    for (int i = 1; i <= 9; ++i)
+        inputs.append(u"Sond0"_s + QString::number(i));
+    for (int i = 1; i <= 14; ++i)
+        inputs.append(u"Unk"_s + QString::number(i).rightJustified(2, u'0'));
+    for (const QString& input : inputs)
+        type(o, input, u"v-"_s + input);
+    click(o, u"EasyButton15");
+    EXPECT_EQ(sqlArea(),
+              u"\r\n\r\nINSERT INTO `gameobject_names` (`entry`,`Type`,`DisplayID`,`Name`,`spellfocus`,"
+              "`sound1`,`sound2`,`sound3`,`sound4`,`sound5`,`sound6`,`sound7`,`sound8`,`sound9`,`unknown1`,"
+              "`unknown2`,`unknown3`,`unknown4`,`unknown5`,`unknown6`,`unknown7`,`unknown8`,`unknown9`,"
+              "`unknown10`,`unknown11`,`unknown12`,`unknown13`,`unknown14`) VALUES\r\n"
+              "('v-ItemID','v-TypeObj','v-DisplID','v-NameObj','v-SpellF','v-Sond01','v-Sond02','v-Sond03',"
+              "'v-Sond04','v-Sond05','v-Sond06','v-Sond07','v-Sond08','v-Sond09','v-Unk01','v-Unk02',"
+              "'v-Unk03','v-Unk04','v-Unk05','v-Unk06','v-Unk07','v-Unk08','v-Unk09','v-Unk10','v-Unk11',"
+              "'v-Unk12','v-Unk13','v-Unk14');"_s);
+    EXPECT_TRUE(recorder.events.isEmpty());
+}
+
+TEST_F(ObjectsTest, TheTypeListHoldsItsCodesAndTakesTypedTexts)
+{
+    QStringList codes;
+    for (int i = 0; i <= 31; ++i)
+        codes.append(QString::number(i));
+    codes += QStringList{u"33"_s, u"34"_s};
+    Objects& o = editor();
+    EXPECT_EQ(o.comboBox(u"TypeObj").list(), codes);
+    EXPECT_TRUE(o.comboBox(u"TypeObj").isEditable());
+    // A picked code is written as it stands; there is no conversion.
+    type(o, u"ItemID", u"1"_s);
+    pick(o, u"TypeObj", u"34"_s);
+    click(o, u"EasyButton15");
+    EXPECT_TRUE(sqlArea().endsWith(u"VALUES\r\n('1','34','0','',"_s + u"'0',"_s.repeated(23) + u"'0');"_s))
+        << sqlArea().toStdString();
+    EXPECT_EQ(o.comboBox(u"TypeObj").text(), u"34"_s);
+}
+
 struct KeyCase {
     const char16_t* id;
     bool passes;
@@ -136,9 +178,9 @@ struct PresetCase {
     QList<QPair<QString, QString>> written;
 };
 
-class PresetTest : public ObjectsTest, public ::testing::WithParamInterface<PresetCase> {};
+class ObjectsPresetTest : public ObjectsTest, public ::testing::WithParamInterface<PresetCase> {};
 
-TEST_P(PresetTest, WritesExactlyItsFieldsAndCloses)
+TEST_P(ObjectsPresetTest, WritesExactlyItsFieldsAndCloses)
 {
     Objects& o = editor();
     const QStringList fields = {u"ItemID"_s, u"NameObj"_s, u"DisplID"_s, u"SpellF"_s,
@@ -159,7 +201,7 @@ TEST_P(PresetTest, WritesExactlyItsFieldsAndCloses)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Presets, PresetTest,
+    Presets, ObjectsPresetTest,
     ::testing::Values(PresetCase{u"EasyButton1", {{u"Sond02"_s, u"196608"_s}}},
                       PresetCase{u"EasyButton2", {{u"Sond02"_s, u"196608"_s}}},
                       PresetCase{u"EasyButton3", {{u"Sond01"_s, u"93"_s}}},
@@ -203,22 +245,39 @@ TEST_F(ObjectsTest, APresetWithTheEditorClosedWritesIntoAnUnseenEditor)
 
 // The object-loot dialog in game-object mode
 
-TEST_F(ObjectsTest, ObjectLootTakesTheObjectsIdLabelsAndTag)
+TEST_F(ObjectsTest, ObjectLootTakesTheObjectsIdLabelsAndTagAndItsRowsComeHere)
 {
     Objects& o = editor();
+    type(o, u"ItemID", u"o-ItemID"_s);
     click(o, u"EasyButton1");
     ObjectLoot& loot = objectLoot();
     EXPECT_EQ(loot.label(u"Label8").caption(), u"OBJECT LOOT"_s);
     EXPECT_EQ(loot.label(u"Label1").caption(), u"OBJECT ID"_s);
-    EXPECT_EQ(loot.textBox(u"NPCID").text(), u"0"_s);
+    EXPECT_EQ(loot.textBox(u"NPCID").text(), u"o-ItemID"_s);
     EXPECT_EQ(loot.textBox(u"Text1").text(), u"Objects"_s);
+    for (const QString& input :
+         {u"ItemEntry"_s, u"ItemID"_s, u"Pourcentage"_s, u"HeroicPour"_s, u"MinCount"_s, u"MaxCount"_s})
+        type(loot, input, u"v-"_s + input);
+    click(loot, u"EasyButton1");
+    const QString row =
+        u"\r\n\r\nINSERT INTO `objectloot` (`index`, `entryid`, `itemid`, `percentchance`, "
+        "`heroicpercentchance`, `mincount`, `maxcount`, `ffa_loot`) VALUES\r\n"
+        "('v-ItemEntry','o-ItemID','v-ItemID','v-Pourcentage','v-HeroicPour','v-MinCount','v-MaxCount','0');"_s;
+    EXPECT_EQ(loot.textBox(u"Vornet").text(), row);
+    click(loot, u"EasyButton2");
+    EXPECT_EQ(registry.ifOpen<ObjectLoot>(), nullptr);
+    EXPECT_EQ(sqlArea(), row);
+    EXPECT_EQ(registry.ifOpen<NPC>(), nullptr);
+}
+
+TEST_F(ObjectsTest, ObjectLootWithObjectIdZeroCopiesTheZero)
+{
+    click(editor(), u"EasyButton1");
+    ObjectLoot& loot = objectLoot();
+    EXPECT_EQ(loot.textBox(u"NPCID").text(), u"0"_s);
     type(loot, u"ItemEntry", u"5"_s);
     click(loot, u"EasyButton1");
-    const QString rows = loot.textBox(u"Vornet").text();
-    EXPECT_TRUE(rows.contains(u"('5','0','0','0','0','1','1','0');"_s));
-    click(loot, u"EasyButton2");
-    EXPECT_EQ(sqlArea(), rows);
-    EXPECT_EQ(registry.ifOpen<NPC>(), nullptr);
+    EXPECT_TRUE(loot.textBox(u"Vornet").text().endsWith(u"VALUES\r\n('5','0','0','0','0','1','1','0');"_s));
 }
 
 TEST_F(ObjectsTest, ObjectLootGoWithKeyZeroClosesAndHandsNothing)
@@ -293,6 +352,96 @@ TEST_F(ObjectsTest, FieldHelpAndGeneralHelpOpenTheirPages)
     EXPECT_TRUE(help->textBox(u"Text3").isVisible());
     EXPECT_EQ(help->label(u"Label1").caption(), u"HELP (OBJECTS)"_s);
 }
+
+// What each window shows before anyone types
+
+QList<QPair<QString, std::optional<QString>>> objectInputsInFocusOrder()
+{
+    QList<QPair<QString, std::optional<QString>>> inputs = {{u"ItemID"_s, u"0"_s},
+                                                            {u"NameObj"_s, u""_s},
+                                                            {u"TypeObj"_s, u"0"_s},
+                                                            {u"DisplID"_s, u"0"_s},
+                                                            {u"SpellF"_s, u"0"_s}};
+    for (int i = 1; i <= 9; ++i)
+        inputs.append({u"Sond0"_s + QString::number(i), u"0"_s});
+    for (int i = 1; i <= 14; ++i)
+        inputs.append({u"Unk"_s + QString::number(i).rightJustified(2, u'0'), u"0"_s});
+    inputs.append({u"Text1"_s, u""_s});
+    return inputs;
+}
+
+const WindowFace objectWindows[] = {
+    {"Objects",
+     [](WindowRegistry& r) -> Window& { return r.window<Objects>(); },
+     u"Object"_s,
+     objectInputsInFocusOrder(),
+     {u"OBJECT"_s,
+      u"OBJECT ID"_s,
+      u"NAME"_s,
+      u"TYPE"_s,
+      u"DISPLAY ID"_s,
+      u"SPELL FOCUS"_s,
+      u"--- To Fill Sound And Unk Fields, Use your Database Gameobject_names. Or Click On The Button Sample. ---"_s,
+      u"SOUND 01"_s,
+      u"SOUND 02"_s,
+      u"SOUND 03"_s,
+      u"SOUND 04"_s,
+      u"SOUND 05"_s,
+      u"SOUND 06"_s,
+      u"SOUND 07"_s,
+      u"SOUND 08"_s,
+      u"SOUND 09"_s,
+      u"UNK 01"_s,
+      u"UNK 02"_s,
+      u"UNK 03"_s,
+      u"UNK 04"_s,
+      u"UNK 05"_s,
+      u"UNK 06"_s,
+      u"UNK 07"_s,
+      u"UNK 08"_s,
+      u"UNK 09"_s,
+      u"UNK 10"_s,
+      u"UNK 11"_s,
+      u"UNK 12"_s,
+      u"UNK 13"_s,
+      u"UNK 14"_s,
+      u"VORNET"_s},
+     {},
+     {{u"EasyButton15"_s, u"ADD"_s},
+      {u"EasyButton17"_s, u"CREATE FILE"_s},
+      {u"EasyButton1"_s, u"OBJECT LOOT"_s},
+      {u"EasyButton3"_s, u"SAMPLE"_s},
+      {u"EasyButton11"_s, u"?"_s},
+      {u"EasyButton2"_s, QString()},
+      {u"EasyButton4"_s, QString()}},
+     {{u"EasyButton11"_s, u"HELP"_s}}},
+    {"Sample",
+     [](WindowRegistry& r) -> Window& { return r.window<Sample>(); },
+     u"SAMPLE"_s,
+     {},
+     {u"SAMPLE"_s},
+     {},
+     {{u"EasyButton1"_s, u"DOOR"_s},
+      {u"EasyButton2"_s, u"LEVER"_s},
+      {u"EasyButton3"_s, u"WANTED"_s},
+      {u"EasyButton4"_s, u"CHEST"_s},
+      {u"EasyButton5"_s, u"BOOKSHELF"_s},
+      {u"EasyButton6"_s, u"CAMPFIRE"_s},
+      {u"EasyButton7"_s, u"CHAIR"_s},
+      {u"EasyButton8"_s, u"ANVIL"_s},
+      {u"EasyButton9"_s, QString()}},
+     {}},
+};
+
+class ObjectsWindowFaceTest : public ObjectsTest, public ::testing::WithParamInterface<WindowFace> {};
+
+TEST_P(ObjectsWindowFaceTest, FocusOrderCaptionsLabelsAndTooltipsAreTheirOwn)
+{
+    windowface::expectFace(GetParam().of(registry), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ObjectsWindowFaceTest, ::testing::ValuesIn(objectWindows),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ObjectsTest, GameObjectFileLoadsIntoTheDatabaseAndReadsBackEqual)
 {

@@ -2,11 +2,9 @@
 // Fixture for the item editor's tests: the program's windows defined, the item window shown
 // for input, and the item statement's column list as the database table has it.
 
-#include "Application.h"
 #include "item/ITEMS.h"
 #include "platform/TextBox.h"
-#include "platform/WindowRegistry.h"
-#include "support/WindowTest.h"
+#include "support/EditorTest.h"
 
 #include <QString>
 
@@ -43,32 +41,8 @@ inline QString itemStatementHead()
            QStringLiteral("`)VALUES\r\n");
 }
 
-class ItemTest : public WindowTest {
+class ItemTest : public EditorTest<ITEMS> {
 protected:
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        application::prepare();
-    }
-
-    ITEMS& editor()
-    {
-        ITEMS& w = registry.window<ITEMS>();
-        if (!w.isVisible())
-            presentForInput(w);
-        return w;
-    }
-    // The dialog opened by one of the editor's buttons, shown for input.
-    template <class W> W& open(QStringView button)
-    {
-        click(editor(), button);
-        W* w = registry.ifOpen<W>();
-        EXPECT_NE(w, nullptr);
-        presentForInput(*w);
-        return *w;
-    }
     QString sqlArea() { return registry.window<ITEMS>().textBox(u"Text6").text(); }
     QString holder(QStringView name) { return registry.window<ITEMS>().textBox(name).text(); }
-
-    WindowRegistry& registry = WindowRegistry::instance();
 };

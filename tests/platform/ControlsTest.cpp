@@ -14,6 +14,9 @@
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
+
+#include <ostream>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -60,6 +63,32 @@ TEST_F(ControlsTest, AppendAddsToTheEndAndShowsIt)
     area.append(u"\r\n"_s);
     EXPECT_EQ(area.text(), u"one\r\ntwo\r\n"_s);
     EXPECT_EQ(area.multiLineEditor()->toPlainText(), u"one\ntwo\n"_s);
+}
+
+TEST_F(ControlsTest, AHiddenMultiLineBoxLaysNothingOutUntilShown)
+{
+    TextBox& area = probe().textBox(u"Text1");
+    area.setText(u"before"_s);
+    area.setVisible(false);
+    const QString statement = u"\r\n\r\nINSERT INTO `t` (`a`) VALUES\r\n('1');"_s;
+    area.setText(u"start"_s);
+    for (int i = 0; i < 1000; ++i)
+        area.append(statement);
+    EXPECT_EQ(area.text(), u"start"_s + statement.repeated(1000));
+    EXPECT_TRUE(area.multiLineEditor()->document()->isEmpty());
+    // Shown, the editor takes the text, and appending goes on from there.
+    area.setVisible(true);
+    EXPECT_EQ(area.multiLineEditor()->toPlainText(),
+              u"start"_s + QString(statement).replace(u"\r\n"_s, u"\n"_s).repeated(1000));
+    area.append(u"\r\nend"_s);
+    EXPECT_EQ(area.text(), u"start"_s + statement.repeated(1000) + u"\r\nend"_s);
+    EXPECT_TRUE(area.multiLineEditor()->toPlainText().endsWith(u"('1');\nend"_s));
+    // What the user types in the shown box is what a hidden box then keeps.
+    QTest::keyClicks(area.multiLineEditor(), u"!"_s);
+    area.setVisible(false);
+    area.append(u"+"_s);
+    EXPECT_TRUE(area.text().endsWith(u"+"_s));
+    EXPECT_EQ(area.text().count(u'!'), 1);
 }
 
 TEST_F(ControlsTest, SingleLineTextIsExact)
@@ -121,9 +150,58 @@ TEST_F(ControlsTest, TypingAndWritingTextRaiseNoClick)
     QTest::keyClick(edit, Qt::Key_Return);
     type.setText(u"1 Beast"_s);
     EXPECT_EQ(clicks.count(), 0);
-    EXPECT_EQ(type.listIndex(), -1);
+    EXPECT_EQ(type.listIndex(), 1);
     EXPECT_EQ(type.text(), u"1 Beast"_s);
 }
+
+// How the combo's text came to be before the arrow key: as it starts, written by code, or typed.
+enum class Came { Initially, Written, Typed };
+
+struct ArrowCase {
+    Came came;
+    QString text;
+    Qt::Key key;
+    QString after;
+};
+
+void PrintTo(const ArrowCase& c, std::ostream* os)
+{
+    *os << "\"" << c.text.toStdString() << "\" then " << (c.key == Qt::Key_Down ? "Down" : "Up");
+}
+
+class ComboArrowTest : public ControlsTest, public ::testing::WithParamInterface<ArrowCase> {};
+
+// The entry equal to the text is the current one, so the first arrow key moves on from it; a text
+// that equals no entry leaves none current, and Down starts at the first.
+TEST_P(ComboArrowTest, FirstArrowKeyMovesOnFromTheText)
+{
+    const ArrowCase& c = GetParam();
+    ComboBox& type = probe().comboBox(u"TypeNPC");
+    QComboBox* combo = type.comboWidget();
+    QSignalSpy clicks(&type, &ComboBox::click);
+    if (c.came == Came::Written) {
+        type.setText(c.text);
+    } else if (c.came == Came::Typed) {
+        combo->lineEdit()->selectAll();
+        QTest::keyClicks(combo->lineEdit(), c.text);
+    }
+    EXPECT_EQ(type.text(), c.text);
+    EXPECT_EQ(clicks.count(), 0);
+    combo->setFocus();
+    QTest::keyClick(combo, c.key);
+    EXPECT_EQ(type.text(), c.after);
+    EXPECT_EQ(clicks.count(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ComboArrowTest,
+    ::testing::Values(ArrowCase{Came::Initially, u"0 None"_s, Qt::Key_Down, u"1 Beast"_s},
+                      ArrowCase{Came::Written, u"2  Dragonkin"_s, Qt::Key_Down, u"4 Bear"_s},
+                      ArrowCase{Came::Written, u"4 Bear"_s, Qt::Key_Up, u"2  Dragonkin"_s},
+                      ArrowCase{Came::Written, u"4"_s, Qt::Key_Down, u"0 None"_s},
+                      ArrowCase{Came::Typed, u"1 Beast"_s, Qt::Key_Down, u"2  Dragonkin"_s},
+                      // Typed in another case, it is no entry and is not made one.
+                      ArrowCase{Came::Typed, u"4 bear"_s, Qt::Key_Down, u"0 None"_s}));
 
 TEST_F(ControlsTest, TypedTextStaysExactlyAsTyped)
 {

@@ -2,11 +2,9 @@
 // Fixture for the quest editor's tests: the program's windows defined, the quest window shown
 // for input, and the quests statement's column list as the database table has it.
 
-#include "Application.h"
 #include "platform/TextBox.h"
-#include "platform/WindowRegistry.h"
 #include "quest/Quest.h"
-#include "support/WindowTest.h"
+#include "support/EditorTest.h"
 
 #include <QString>
 
@@ -55,32 +53,8 @@ inline QString linkRow(const QString& table, const QString& id, const QString& q
            id + QStringLiteral("','") + quest + QStringLiteral("');");
 }
 
-class QuestTest : public WindowTest {
+class QuestTest : public EditorTest<Quest> {
 protected:
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        application::prepare();
-    }
-
-    Quest& editor()
-    {
-        Quest& w = registry.window<Quest>();
-        if (!w.isVisible())
-            presentForInput(w);
-        return w;
-    }
-    // The dialog opened by one of the editor's buttons, shown for input.
-    template <class W> W& open(QStringView button)
-    {
-        click(editor(), button);
-        W* w = registry.ifOpen<W>();
-        EXPECT_NE(w, nullptr);
-        presentForInput(*w);
-        return *w;
-    }
     QString sqlArea() { return registry.window<Quest>().textBox(u"Text1").text(); }
     QString field(QStringView name) { return registry.window<Quest>().control<TextField>(name).text(); }
-
-    WindowRegistry& registry = WindowRegistry::instance();
 };

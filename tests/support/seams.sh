@@ -15,6 +15,6 @@ check() {
     fi
 }
 check 'QMessageBox' platform/MessageBox.cpp
-check 'QAudioSink' platform/Sound.cpp
+check 'QAudioSink' platform/audio/AudioOutput.cpp
 check 'QCursor::pos' platform/Pointer.cpp
 exit $status

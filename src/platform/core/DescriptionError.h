@@ -8,5 +8,7 @@
 
 class DescriptionError : public std::runtime_error {
 public:
-    explicit DescriptionError(const QString& message) : std::runtime_error(message.toStdString()) {}
+    // Control characters of the message (names come from the description) are written as \uXXXX:
+    // a NUL would end what() early and hide the fault.
+    explicit DescriptionError(const QString& message);
 };

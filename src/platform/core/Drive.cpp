@@ -4,12 +4,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QStandardPaths>
+#include <QRandomGenerator>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -49,6 +51,10 @@ QString systemReason(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
 }
+
+// A write past the file size limit would end the program with SIGXFSZ. Ignored once, as the
+// program starts, it makes the write fail with EFBIG, reported like a full disk.
+const bool fileSizeSignalIgnored = [] { return std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR; }();
 
 } // namespace
 
@@ -116,29 +122,95 @@ bool fileExists(QStringView path)
 
 std::optional<QByteArray> readFile(QStringView path, QString* reason)
 {
-    QFile file(localPath(path));
-    if (!file.open(QIODevice::ReadOnly)) {
+    const auto fail = [reason](int error) -> std::optional<QByteArray> {
         if (reason)
-            *reason = file.errorString();
+            *reason = systemReason(error);
         return std::nullopt;
+    };
+    const int descriptor = ::open(QFile::encodeName(localPath(path)).constData(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return fail(errno);
+    QByteArray bytes;
+    int error = 0;
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0)
+        error = errno;
+    else if (S_ISDIR(status.st_mode))
+        error = EISDIR;
+    char chunk[65536];
+    while (error == 0) {
+        const ssize_t got = ::read(descriptor, chunk, sizeof chunk);
+        if (got < 0 && errno != EINTR)
+            error = errno;
+        if (got == 0)
+            break;
+        if (got > 0)
+            bytes.append(chunk, got);
     }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (reason)
-            *reason = file.errorString();
-        return std::nullopt;
-    }
+    ::close(descriptor);
+    if (error != 0)
+        return fail(error);
     return bytes;
+}
+
+Result writeAll(int descriptor, const QByteArray& bytes)
+{
+    const char* data = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(descriptor, data, size_t(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return Failure{systemReason(written < 0 ? errno : EIO)};
+        data += written;
+        left -= written;
+    }
+    return std::nullopt;
 }
 
 Result writeFile(QStringView path, const QByteArray& bytes)
 {
-    QSaveFile file(localPath(path));
-    if (!file.open(QIODevice::WriteOnly))
-        return Failure{file.errorString()};
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return Failure{file.errorString()};
-    return std::nullopt;
+    QString target = localPath(path);
+    // A link is followed, so that the file it names is replaced and the link stays.
+    if (const QFileInfo link(target); link.isSymLink() && link.exists())
+        target = link.canonicalFilePath();
+    const QByteArray targetName = QFile::encodeName(target);
+    struct stat existing {};
+    const bool exists = ::stat(targetName.constData(), &existing) == 0;
+    if (exists && S_ISDIR(existing.st_mode))
+        return Failure{systemReason(EISDIR)};
+    // A file that may not be written is not replaced either.
+    if (exists && ::access(targetName.constData(), W_OK) != 0)
+        return Failure{systemReason(errno)};
+
+    // The new text goes into a file of its own beside the target and replaces the target only
+    // once it is whole. Its name is short, so that any name the folder can hold can be written.
+    // Each failure is put in the system's words at once, before another call changes errno.
+    const QString folder = QFileInfo(target).path();
+    QByteArray temporary;
+    int descriptor = -1;
+    for (int attempt = 0; descriptor < 0; ++attempt) {
+        temporary = QFile::encodeName(folder + u"/.vornet-"_s +
+                                      QString::number(QRandomGenerator::global()->generate(), 36));
+        descriptor = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (descriptor < 0 && (errno != EEXIST || attempt == 100))
+            return Failure{systemReason(errno)};
+    }
+    Result failure;
+    if (exists && ::fchmod(descriptor, existing.st_mode & 07777) != 0)
+        failure = Failure{systemReason(errno)};
+    if (!failure)
+        failure = writeAll(descriptor, bytes);
+    if (!failure && ::fsync(descriptor) != 0)
+        failure = Failure{systemReason(errno)};
+    if (::close(descriptor) != 0 && !failure)
+        failure = Failure{systemReason(errno)};
+    if (!failure && ::rename(temporary.constData(), targetName.constData()) != 0)
+        failure = Failure{systemReason(errno)};
+    if (failure)
+        ::unlink(temporary.constData());
+    return failure;
 }
 
 } // namespace drive

@@ -32,6 +32,9 @@ Result copyFile(QStringView source, QStringView target);
 bool fileExists(QStringView path);
 std::optional<QByteArray> readFile(QStringView path, QString* reason = nullptr);
 // Writes beside the target and renames over it, so a failed write leaves the earlier file whole.
+// An existing target keeps its permissions; one that may not be written is not replaced.
 Result writeFile(QStringView path, const QByteArray& bytes);
+// Writes every byte to an open file, as writeFile does (a disk that fills up part way fails).
+Result writeAll(int descriptor, const QByteArray& bytes);
 
 } // namespace drive

@@ -1,6 +1,7 @@
 #include "platform/core/WindowDescription.h"
 
 #include <QFile>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -158,8 +159,13 @@ WindowDescription WindowDescription::fromJson(const QByteArray& json)
 
 WindowDescription WindowDescription::load(const QString& name)
 {
+    // Read once per program: every later opening of the window copies the parsed description.
+    static QHash<QString, WindowDescription> loaded;
+    const auto it = loaded.constFind(name);
+    if (it != loaded.constEnd())
+        return *it;
     QFile file(u":/windows/"_s + name + u".json"_s);
     if (!file.open(QIODevice::ReadOnly))
         throw DescriptionError(u"window %1: no description (%2)"_s.arg(name, file.errorString()));
-    return fromJson(file.readAll());
+    return *loaded.insert(name, fromJson(file.readAll()));
 }

@@ -64,9 +64,9 @@ TEST(WaveImage, FindsTheFormatAndTheSamplesOfTheBuiltInClick)
 {
     const std::optional<WaveImage> wave = WaveImage::parse(builtInClick());
     ASSERT_TRUE(wave);
-    EXPECT_EQ(wave->format.sampleFormat(), QAudioFormat::UInt8);
-    EXPECT_EQ(wave->format.channelCount(), 2);
-    EXPECT_EQ(wave->format.sampleRate(), 8000);
+    EXPECT_EQ(wave->format.sample, WaveFormat::UInt8);
+    EXPECT_EQ(wave->format.channels, 2);
+    EXPECT_EQ(wave->format.rate, 8000);
     EXPECT_EQ(wave->dataOffset, 58);
     EXPECT_EQ(wave->dataSize, 20);
 }
@@ -76,7 +76,7 @@ TEST(WaveImage, SkipsOddChunksByTheirPaddingAndStopsAtTheImageEnd)
     const QByteArray image = riff(format(1, 1, 22050, 16) + chunk("LIST", "odd") + chunk("data", "abcdef"));
     const std::optional<WaveImage> wave = WaveImage::parse(image.left(image.size() - 2));
     ASSERT_TRUE(wave);
-    EXPECT_EQ(wave->format.sampleFormat(), QAudioFormat::Int16);
+    EXPECT_EQ(wave->format.sample, WaveFormat::Int16);
     EXPECT_EQ(image.mid(wave->dataOffset, wave->dataSize), "abcd");
 }
 

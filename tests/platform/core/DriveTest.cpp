@@ -9,11 +9,55 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <fcntl.h>
+#include <functional>
+#include <grp.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
+// What a child process said after preparing itself, or that it could not prepare.
+struct ChildOutcome {
+    bool prepared = false;
+    QString output;
+};
+
+// Runs `attempt` in a child process once `prepare` has succeeded there, so that what the child
+// gives up or mounts does not touch the tests; the child's answer comes back through a pipe.
+ChildOutcome inChild(const std::function<bool()>& prepare, const std::function<QString()>& attempt)
+{
+    int ends[2];
+    if (::pipe(ends) != 0)
+        return {};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(ends[0]);
+        if (!prepare())
+            ::_exit(77);
+        const QByteArray answer = attempt().toUtf8();
+        const bool sent = ::write(ends[1], answer.constData(), size_t(answer.size())) == answer.size();
+        ::_exit(sent ? 0 : 1);
+    }
+    ::close(ends[1]);
+    QByteArray answer;
+    char chunk[4096];
+    for (ssize_t got; (got = ::read(ends[0], chunk, sizeof chunk)) > 0;)
+        answer.append(chunk, got);
+    ::close(ends[0]);
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child)
+        return {};
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 77)
+        return {};
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child failed: " << status;
+    return {true, QString::fromUtf8(answer)};
+}
 
 class DriveTest : public ::testing::Test {
 protected:
@@ -115,11 +159,14 @@ TEST_F(DriveTest, ReadsAFileWhole)
     EXPECT_FALSE(drive::fileExists(u"C:\\"));
 }
 
-TEST_F(DriveTest, FailedWriteLeavesTheEarlierFileWhole)
+TEST_F(DriveTest, FileSizeLimitFailsTheWriteInsteadOfEndingTheProgram)
 {
+    // The platform ignores the signal by itself: nothing here does.
+    struct sigaction current {};
+    ASSERT_EQ(sigaction(SIGXFSZ, nullptr, &current), 0);
+    EXPECT_EQ(current.sa_handler, SIG_IGN);
+
     put(local(u"out.SQL"_s), "earlier text");
-    // A file size limit makes the write fail part way, as a full disk would.
-    std::signal(SIGXFSZ, SIG_IGN);
     rlimit previous{};
     getrlimit(RLIMIT_FSIZE, &previous);
     rlimit limit = previous;
@@ -128,17 +175,121 @@ TEST_F(DriveTest, FailedWriteLeavesTheEarlierFileWhole)
     const drive::Result failure = drive::writeFile(u"C:\\out.SQL", QByteArray(100000, 'x'));
     setrlimit(RLIMIT_FSIZE, &previous);
     ASSERT_TRUE(failure);
-    EXPECT_FALSE(failure->reason.isEmpty());
+    EXPECT_EQ(failure->reason, u"File too large"_s);
     EXPECT_EQ(read(local(u"out.SQL"_s)), QByteArray("earlier text"));
-    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{u"out.SQL"_s});
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"out.SQL"_s});
 }
 
-TEST_F(DriveTest, WriteThroughAFileInThePathFails)
+TEST_F(DriveTest, AWriteToAFullDeviceSaysSo)
 {
-    put(local(u"VORNET"_s), "a file, not a folder");
+    const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+    if (full < 0) {
+        GTEST_SKIP() << "no /dev/full";
+    }
+    const drive::Result failure = drive::writeAll(full, QByteArray(10000, 'x'));
+    ::close(full);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->reason, u"No space left on device"_s);
+}
+
+TEST_F(DriveTest, AFullDiskFailsTheWriteAndLeavesTheEarlierFileWhole)
+{
+    ASSERT_TRUE(QDir().mkpath(local(u"small"_s)));
+    const QByteArray small = QFile::encodeName(local(u"small"_s));
+    // A disk of 64 KiB of its own, in a mount table of its own that ends with the child.
+    const auto mountSmallDisk = [&] {
+        return ::unshare(CLONE_NEWNS) == 0 &&
+               ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+               ::mount("tmpfs", small.constData(), "tmpfs", 0, "size=64k") == 0;
+    };
+    const ChildOutcome outcome = inChild(mountSmallDisk, [&] {
+        put(local(u"small/out.SQL"_s), "earlier text");
+        const drive::Result failure = drive::writeFile(u"C:\\small\\out.SQL", QByteArray(200000, 'x'));
+        return (failure ? failure->reason : u"written"_s) + u'|' +
+               QString::fromLatin1(read(local(u"small/out.SQL"_s))) + u'|' +
+               QDir(local(u"small"_s)).entryList(QDir::Files | QDir::Hidden).join(u',');
+    });
+    if (!outcome.prepared) {
+        GTEST_SKIP() << "no small disk can be mounted here (that takes root)";
+    }
+    EXPECT_EQ(outcome.output, u"No space left on device|earlier text|out.SQL"_s);
+}
+
+// What a user who is not root meets: a folder or a file that may not be written.
+TEST_F(DriveTest, AFolderOrFileThatMayNotBeWrittenSaysPermissionDenied)
+{
+    // Everyone may pass through the drive; only "locked" may not be written.
+    ASSERT_TRUE(QFile::setPermissions(m_dir.path(), QFile::permissions(m_dir.path()) | QFile::ExeOther |
+                                                        QFile::ReadOther | QFile::ExeGroup |
+                                                        QFile::ReadGroup));
+    for (const QString& folder : {u"open"_s, u"locked"_s})
+        ASSERT_TRUE(QDir().mkpath(local(folder)));
+    put(local(u"open/readonly.SQL"_s), "kept");
+    put(local(u"source.ocx"_s), "shape");
+    ASSERT_TRUE(QFile::setPermissions(local(u"open"_s), QFile::Permissions(0x7777)));
+    ASSERT_TRUE(QFile::setPermissions(local(u"locked"_s), QFile::Permissions(0x5555)));
+    ASSERT_TRUE(QFile::setPermissions(local(u"open/readonly.SQL"_s), QFile::Permissions(0x4444)));
+
+    const QByteArray drive = QFile::encodeName(m_dir.path());
+    // Root may write anywhere; the child gives that up first, and may then still reach the drive.
+    const auto asOrdinaryUser = [&] {
+        if (::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+            return false;
+        return ::access(drive.constData(), X_OK) == 0;
+    };
+    const ChildOutcome outcome = inChild(asOrdinaryUser, [&] {
+        const auto said = [](const drive::Result& r) { return r ? r->reason : u"written"_s; };
+        return QStringList{said(drive::writeFile(u"C:\\open\\new.SQL", "x")),
+                           said(drive::writeFile(u"C:\\locked\\new.SQL", "x")),
+                           said(drive::writeFile(u"C:\\open\\readonly.SQL", "x")),
+                           said(drive::copyFile(local(u"source.ocx"_s), u"C:\\locked\\IrregForm.ocx"))}
+            .join(u'|');
+    });
+    if (!outcome.prepared) {
+        GTEST_SKIP() << "cannot act as a user without root's rights here";
+    }
+    EXPECT_EQ(outcome.output, u"written|Permission denied|Permission denied|Permission denied"_s);
+    EXPECT_EQ(read(local(u"open/readonly.SQL"_s)), QByteArray("kept"));
+    EXPECT_FALSE(QFileInfo::exists(local(u"locked/new.SQL"_s)));
+}
+
+TEST_F(DriveTest, ReplacingAFileKeepsItsPermissionsAndFollowsALink)
+{
+    put(local(u"out.SQL"_s), "earlier text");
+    ASSERT_TRUE(QFile::setPermissions(local(u"out.SQL"_s), QFile::Permissions(0x6640)));
+    ASSERT_TRUE(QFile::link(local(u"out.SQL"_s), local(u"link.SQL"_s)));
+    EXPECT_FALSE(drive::writeFile(u"C:\\link.SQL", "new text"));
+    EXPECT_EQ(read(local(u"out.SQL"_s)), QByteArray("new text"));
+    EXPECT_TRUE(QFileInfo(local(u"link.SQL"_s)).isSymLink());
+    EXPECT_EQ(QFile::permissions(local(u"out.SQL"_s)), QFile::Permissions(0x6640));
+}
+
+// What stands in the way of C:\VORNET\x.SQL.
+enum class Blocker { NoFolder, FileForTheFolder, FolderForTheFile };
+
+struct PathFailure {
+    Blocker blocker;
+    const char16_t* reason;
+};
+
+class PathFailureTest : public DriveTest, public ::testing::WithParamInterface<PathFailure> {};
+
+TEST_P(PathFailureTest, NamesTheFailureInTheSystemsWords)
+{
+    if (GetParam().blocker == Blocker::FileForTheFolder) {
+        put(local(u"VORNET"_s), "a file, not a folder");
+    } else if (GetParam().blocker == Blocker::FolderForTheFile) {
+        ASSERT_TRUE(QDir().mkpath(local(u"VORNET/x.SQL"_s)));
+    }
     const drive::Result failure = drive::writeFile(u"C:\\VORNET\\x.SQL", "x");
     ASSERT_TRUE(failure);
-    EXPECT_FALSE(failure->reason.isEmpty());
+    EXPECT_EQ(failure->reason, QString::fromUtf16(GetParam().reason));
 }
+
+INSTANTIATE_TEST_SUITE_P(Paths, PathFailureTest,
+                         ::testing::Values(PathFailure{Blocker::NoFolder, u"No such file or directory"},
+                                           PathFailure{Blocker::FileForTheFolder, u"Not a directory"},
+                                           PathFailure{Blocker::FolderForTheFile, u"Is a directory"}));
 
 } // namespace

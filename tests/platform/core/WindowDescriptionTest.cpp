@@ -77,6 +77,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "\"style\" must be one of"},
         BadCase{R"({"name": "W", "backColor": "red"})", "\"backColor\" is not an OLE colour"},
         BadCase{R"({"caption": "no name"})", "a window needs a name"},
+        // A NUL in a name must not cut the message short.
+        BadCase{R"({"name": "W\u0000\u001f", "width": "wide"})",
+                "window W\\u0000\\u001f: \"width\" must be a whole number"},
         BadCase{R"({"name": "W",)", "window description:"}));
 
 TEST(OleColorText, ReadsHexWithAndWithoutAmpersands)
