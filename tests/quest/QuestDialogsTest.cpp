@@ -301,7 +301,7 @@ TEST_F(QuestTest, FlagSumsAddPlainlyInBoxOrder)
     const auto flags = [](WindowRegistry& r) -> Window& { return r.window<FlagsQuest>(); };
     const auto race = [](WindowRegistry& r) -> Window& { return r.window<Race>(); };
     const auto cls = [](WindowRegistry& r) -> Window& { return r.window<Class>(); };
-    const auto spec = [](WindowRegistry& r) -> Window& { return r.window<SpecFlag>(); };
+    const auto special = [](WindowRegistry& r) -> Window& { return r.window<SpecFlag>(); };
     const Case cases[] = {
         {u"EasyButton1", flags, {2, 7}, u"Flags", u"65"_s},
         {u"EasyButton1", flags, {}, u"Flags", u"0"_s},
@@ -309,9 +309,9 @@ TEST_F(QuestTest, FlagSumsAddPlainlyInBoxOrder)
         {u"EasyButton3", race, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, u"RequiredRaces", u"1791"_s},
         {u"EasyButton4", cls, {1}, u"QuestClass", u"0"_s},
         {u"EasyButton4", cls, {2, 3, 4}, u"QuestClass", u"7"_s},
-        {u"EasyButton7", spec, {7, 2, 16}, u"SpFlag", u"73"_s},
+        {u"EasyButton7", special, {7, 2, 16}, u"SpFlag", u"73"_s},
         // A value two boxes share counts twice.
-        {u"EasyButton7", spec, {2, 13}, u"SpFlag", u"2"_s},
+        {u"EasyButton7", special, {2, 13}, u"SpFlag", u"2"_s},
     };
     for (const Case& c : cases) {
         type(editor(), c.target, u"before"_s);
@@ -341,11 +341,12 @@ TEST_F(QuestTest, FlagDialogsTextsAreExactlyTheirs)
         labelsOf(registry.window<FlagsQuest>()),
         QStringList{u"So if you want an QUEST that is a RAID and STAY_ALIVE you just ckeck the specific "
                     "checkbox for that purpose."_s});
-    QStringList spec{u"CATEGORY"_s,
-                     u"So if you want an QUEST SPECIAL FLAG that is a RAID, STAY_ALIVE and Kill a "
-                     "Beast, you just ckeck the specific checkbox for that purpose. Exemple: 64+1+8 = 73"_s};
-    spec.sort();
-    EXPECT_EQ(labelsOf(registry.window<SpecFlag>()), spec);
+    QStringList specialLabels{
+        u"CATEGORY"_s,
+        u"So if you want an QUEST SPECIAL FLAG that is a RAID, STAY_ALIVE and Kill a "
+        "Beast, you just ckeck the specific checkbox for that purpose. Exemple: 64+1+8 = 73"_s};
+    specialLabels.sort();
+    EXPECT_EQ(labelsOf(registry.window<SpecFlag>()), specialLabels);
     EXPECT_FALSE(registry.window<SpecFlag>().checkBox(u"Check12").isVisible());
 }
 
