@@ -13,6 +13,7 @@ packages=(
     mariadb-server mariadb-client
     qt6-qpa-plugins libxcb-cursor0
     xvfb xauth xdotool x11-utils
+    libxcb-damage0-dev libxcb-xtest0-dev
 )
 
 missing=()
