@@ -25,6 +25,9 @@ void prepare()
 void start()
 {
     prepare();
+    // The welcome window's pictures are decoded while its controls are built, and the main
+    // menu's while the welcome window is shown.
+    Window::prepareAhead({u"Wel"_s, u"Main"_s});
     WindowRegistry::instance().show<Wel>();
 }
 

@@ -28,6 +28,12 @@ constexpr std::array<EditorButton, 4> editorButtons = {{
 
 Main::Main() : Window(u"Main"_s)
 {
+    // The editors' pictures are decoded while the menu is shown, so that the first opening of
+    // each does not wait for them.
+    QStringList editors;
+    for (const EditorButton& entry : editorButtons)
+        editors.append(entry.editor.toString());
+    prepareAhead(editors);
     for (const EditorButton& entry : editorButtons) {
         onClick(*this, entry.button, [this, editor = entry.editor.toString()] {
             close();

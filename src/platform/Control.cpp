@@ -40,8 +40,9 @@ void Control::attach(QWidget* widget, const ControlDescription& description)
     widget->setPalette(palette);
     widget->setToolTip(description.toolTip);
     widget->setEnabled(description.enabled);
-    widget->setVisible(description.visible);
+    // Placed before it is shown, so that showing it does not work out a size of its own.
     place();
+    widget->setVisible(description.visible);
 }
 
 void Control::place()

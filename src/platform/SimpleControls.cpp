@@ -1,9 +1,12 @@
 #include "platform/SimpleControls.h"
 
+#include "platform/Pictures.h"
+
 #include "platform/core/WindowDescription.h"
 #include "platform/Window.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
@@ -84,7 +87,19 @@ QString Frame::caption() const
 Image::Image(Window& window, const ControlDescription& description) : Control(window, description)
 {
     m_label = new QLabel(&window);
-    m_label->setPixmap(QPixmap(u":/pictures/"_s + description.picture));
     m_label->setScaledContents(description.stretch);
+    // The picture is taken when the image is first shown, so that building its window goes on
+    // while the picture is decoded ahead.
+    m_picture = pictures::windowPicturePath(description.picture);
+    m_label->installEventFilter(this);
     attach(m_label, description);
+}
+
+bool Image::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_label && event->type() == QEvent::Show) {
+        m_label->removeEventFilter(this);
+        m_label->setPixmap(QPixmap::fromImage(pictures::image(m_picture)));
+    }
+    return Control::eventFilter(watched, event);
 }

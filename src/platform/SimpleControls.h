@@ -55,6 +55,10 @@ class Image : public Control {
 public:
     Image(Window& window, const ControlDescription& description);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QLabel* m_label = nullptr;
+    QString m_picture;
 };

@@ -1,7 +1,9 @@
 #include "platform/Window.h"
 
 #include "platform/ComboBox.h"
+#include "platform/Ahead.h"
 #include "platform/Fonts.h"
+#include "platform/Pictures.h"
 #include "platform/SimpleControls.h"
 #include "platform/TextBox.h"
 #include "platform/Units.h"
@@ -20,15 +22,25 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QHash<ControlKind, Window::ControlMaker>& makers()
+struct ControlKindEntry {
+    Window::ControlMaker make;
+    Window::NeedsLister needs;
+};
+
+Window::Needs imageNeeds(const ControlDescription& d)
 {
-    static QHash<ControlKind, Window::ControlMaker> table = {
-        {ControlKind::TextBox, [](Window& w, const ControlDescription& d) { return new TextBox(w, d); }},
-        {ControlKind::ComboBox, [](Window& w, const ControlDescription& d) { return new ComboBox(w, d); }},
-        {ControlKind::CheckBox, [](Window& w, const ControlDescription& d) { return new CheckBox(w, d); }},
-        {ControlKind::Label, [](Window& w, const ControlDescription& d) { return new Label(w, d); }},
-        {ControlKind::Frame, [](Window& w, const ControlDescription& d) { return new Frame(w, d); }},
-        {ControlKind::Image, [](Window& w, const ControlDescription& d) { return new Image(w, d); }},
+    return {{pictures::windowPicturePath(d.picture)}, {}};
+}
+
+QHash<ControlKind, ControlKindEntry>& controlKinds()
+{
+    static QHash<ControlKind, ControlKindEntry> table = {
+        {ControlKind::TextBox, {[](Window& w, const ControlDescription& d) { return new TextBox(w, d); }, {}}},
+        {ControlKind::ComboBox, {[](Window& w, const ControlDescription& d) { return new ComboBox(w, d); }, {}}},
+        {ControlKind::CheckBox, {[](Window& w, const ControlDescription& d) { return new CheckBox(w, d); }, {}}},
+        {ControlKind::Label, {[](Window& w, const ControlDescription& d) { return new Label(w, d); }, {}}},
+        {ControlKind::Frame, {[](Window& w, const ControlDescription& d) { return new Frame(w, d); }, {}}},
+        {ControlKind::Image, {[](Window& w, const ControlDescription& d) { return new Image(w, d); }, imageNeeds}},
     };
     return table;
 }
@@ -46,7 +58,7 @@ struct Background {
         const auto it = decoded.constFind(picture);
         if (it != decoded.constEnd())
             return *it;
-        const QImage image(u":/pictures/"_s + picture);
+        const QImage image = pictures::image(pictures::windowPicturePath(picture));
         if (image.isNull())
             return std::nullopt;
         return *decoded.insert(picture, {QPixmap::fromImage(image), shape::visibleRegion(image)});
@@ -106,11 +118,11 @@ Window::~Window() = default;
 void Window::build()
 {
     for (const ControlDescription& d : m_description.controls) {
-        const auto maker = makers().constFind(d.kind);
-        if (maker == makers().constEnd())
+        const auto kind = controlKinds().constFind(d.kind);
+        if (kind == controlKinds().constEnd())
             throw DescriptionError(
                 u"window %1: no control of kind %2 can be made"_s.arg(m_description.name, d.kindName));
-        m_controls.append((*maker)(*this, d));
+        m_controls.append(kind->make(*this, d));
         m_byName.insert(d.name, m_controls.back());
     }
     // The focus moves through the controls in the order of their tab indexes.
@@ -168,9 +180,52 @@ void Window::setOuterSize(int width, int height)
                  twipsToPixels(std::max(0, height - frameHeight)));
 }
 
-void Window::registerControlKind(ControlKind kind, ControlMaker maker)
+void Window::registerControlKind(ControlKind kind, ControlMaker maker, NeedsLister needs)
 {
-    makers().insert(kind, std::move(maker));
+    controlKinds().insert(kind, {std::move(maker), std::move(needs)});
+}
+
+void Window::prepareAhead(const QStringList& names)
+{
+    // The workers read their own copy of the kinds' listers.
+    QHash<ControlKind, NeedsLister> listers;
+    for (auto it = controlKinds().cbegin(); it != controlKinds().cend(); ++it)
+        if (it->needs)
+            listers.insert(it.key(), it->needs);
+    const auto needsOf = [listers](const QString& name) {
+        const WindowDescription description = WindowDescription::load(name);
+        Needs needs;
+        if (!description.background.isEmpty())
+            needs.pictures.append(pictures::windowPicturePath(description.background));
+        needs.fonts.append(description.font.value_or(FontDescription{}));
+        for (const ControlDescription& d : description.controls) {
+            if (d.font)
+                needs.fonts.append(*d.font);
+            if (const auto lister = listers.constFind(d.kind); lister != listers.constEnd()) {
+                const Needs own = (*lister)(d);
+                needs.pictures.append(own.pictures);
+                needs.fonts.append(own.fonts);
+            }
+        }
+        return needs;
+    };
+    // Fonts and pictures on workers of their own: a window needs both from its first controls.
+    for (const QString& name : names) {
+        ahead::run([name, needsOf] {
+            try {
+                prepareFonts(needsOf(name).fonts);
+            } catch (const DescriptionError&) {
+                // The window's own opening reports what is wrong with its description.
+            }
+        });
+        ahead::run([name, needsOf] {
+            try {
+                for (const QString& path : needsOf(name).pictures)
+                    pictures::prepare(path);
+            } catch (const DescriptionError&) {
+            }
+        });
+    }
 }
 
 void Window::paintEvent(QPaintEvent* event)

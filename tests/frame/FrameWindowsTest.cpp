@@ -22,6 +22,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QSet>
 #include <QSignalSpy>
@@ -108,6 +109,17 @@ TEST_F(FrameTest, StartCopiesTheShapeControlReplacingAnEarlierCopy)
     EXPECT_TRUE(registry.ifOpen<Wel>()->isVisible());
     // Nothing but the welcome window is made at start.
     EXPECT_EQ(registry.openCount(), 1);
+}
+
+TEST_F(FrameTest, TheWelcomeWindowShowsItsPictureWhole)
+{
+    application::start();
+    Wel* welcome = registry.ifOpen<Wel>();
+    ASSERT_NE(welcome, nullptr);
+    const auto* label = qobject_cast<const QLabel*>(welcome->control<Image>(u"Image1").widget());
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+              QImage(u":/pictures/welcome.png"_s).convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(FrameTest, StartDecodesOnlyWhatTheWelcomeWindowShowsAndEachStripOnce)

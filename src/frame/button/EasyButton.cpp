@@ -8,6 +8,7 @@
 #include "platform/core/WindowDescription.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
+#include "platform/Pictures.h"
 #include "platform/Pointer.h"
 #include "platform/Sound.h"
 #include "platform/Units.h"
@@ -499,8 +500,21 @@ int EasyButton::ScaleHeight() const
 
 void registerEasyButton()
 {
-    Window::registerControlKind(ControlKind::EasyButton,
-                                [](Window& window, const ControlDescription& description) {
-                                    return static_cast<Control*>(new EasyButton(window, description));
-                                });
+    Window::registerControlKind(
+        ControlKind::EasyButton,
+        [](Window& window, const ControlDescription& description) {
+            return static_cast<Control*>(new EasyButton(window, description));
+        },
+        [](const ControlDescription& description) {
+            Window::Needs needs;
+            if (!description.hasProperties)
+                return needs;
+            const ValueReader bag(description.properties, u"button %1"_s.arg(description.name));
+            for (const QStringView key : {u"picture", u"mouseicon"})
+                if (const QString name = bag.string(key, {}); !name.isEmpty())
+                    needs.pictures.append(pictures::buttonPicturePath(name));
+            if (const std::optional<FontDescription> font = bag.font(u"font"))
+                needs.fonts.append(*font);
+            return needs;
+        });
 }

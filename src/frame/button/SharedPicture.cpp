@@ -1,5 +1,7 @@
 #include "frame/button/SharedPicture.h"
 
+#include "platform/Pictures.h"
+
 #include <QHash>
 
 using namespace Qt::Literals::StringLiterals;
@@ -34,7 +36,7 @@ PictureRef SharedPicture::fromResource(const QString& name)
     QHash<QString, PictureRef>& decoded = decodedPictures();
     if (const auto found = decoded.constFind(name); found != decoded.constEnd())
         return *found;
-    const QImage image(u":/buttons/"_s + name);
+    const QImage image = pictures::image(pictures::buttonPicturePath(name));
     if (image.isNull())
         return nullptr;
     auto picture = std::make_shared<const SharedPicture>(name, image);

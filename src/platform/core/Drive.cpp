@@ -111,6 +111,10 @@ Result copyFile(QStringView source, QStringView target)
     const std::optional<QByteArray> bytes = readFile(source, &reason);
     if (!bytes)
         return Failure{reason};
+    // A target that holds these bytes already is left as it is: a copy made at every start would
+    // otherwise write and flush the same file each time.
+    if (readFile(target) == bytes)
+        return std::nullopt;
     return writeFile(target, *bytes);
 }
 

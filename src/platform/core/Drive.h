@@ -27,7 +27,8 @@ QString programFolder();
 void setProgramFolder(const QString& folder);
 
 Result createFolder(QStringView path);
-// Copies the file, replacing an existing target in one step.
+// Copies the file, replacing an existing target in one step; a target that holds the same bytes
+// already is left untouched.
 Result copyFile(QStringView source, QStringView target);
 bool fileExists(QStringView path);
 std::optional<QByteArray> readFile(QStringView path, QString* reason = nullptr);

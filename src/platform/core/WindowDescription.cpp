@@ -1,5 +1,7 @@
 #include "platform/core/WindowDescription.h"
 
+#include "platform/core/MadeOnce.h"
+
 #include <QFile>
 #include <QHash>
 #include <QJsonArray>
@@ -159,13 +161,13 @@ WindowDescription WindowDescription::fromJson(const QByteArray& json)
 
 WindowDescription WindowDescription::load(const QString& name)
 {
-    // Read once per program: every later opening of the window copies the parsed description.
-    static QHash<QString, WindowDescription> loaded;
-    const auto it = loaded.constFind(name);
-    if (it != loaded.constEnd())
-        return *it;
-    QFile file(u":/windows/"_s + name + u".json"_s);
-    if (!file.open(QIODevice::ReadOnly))
-        throw DescriptionError(u"window %1: no description (%2)"_s.arg(name, file.errorString()));
-    return *loaded.insert(name, fromJson(file.readAll()));
+    // Read once per program, on whichever thread asks first: every later opening of the window
+    // copies the parsed description.
+    static MadeOnce<WindowDescription> loaded;
+    return loaded.get(name, [](const QString& key) {
+        QFile file(u":/windows/"_s + key + u".json"_s);
+        if (!file.open(QIODevice::ReadOnly))
+            throw DescriptionError(u"window %1: no description (%2)"_s.arg(key, file.errorString()));
+        return fromJson(file.readAll());
+    });
 }

@@ -28,7 +28,9 @@ drive=$(mktemp -d)
 trap 'rm -rf "$drive"' EXIT
 export XDG_RUNTIME_DIR=$drive/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-vornet=(env VORNET_DRIVE_C="$drive" "$build/src/VORNET")
+# Set here rather than through env(1), so that both sides start one program.
+export VORNET_DRIVE_C=$drive
+vornet=("$build/src/VORNET")
 
 # The welcome window is 404x274 with its GO ball at 202,125; the main menu is 949x312 with the
 # creature plate at 137,178.

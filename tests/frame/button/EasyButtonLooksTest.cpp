@@ -448,6 +448,23 @@ TEST_F(ButtonTest, ARestingPointerCausesNoDrawing)
     EXPECT_EQ(shownLook(go), Look::Pressed);
 }
 
+TEST_F(ButtonTest, TakingAndLosingTheFocusDrawsNothing)
+{
+    ButtonProbe& window = probe();
+    EasyButton& go = window.button(u"Go");
+    window.activateWindow();
+    settle();
+    const QImage before = shownImage(go);
+    auto* counter = new PaintCounter(go.widget());
+    go.widget()->setFocus(Qt::TabFocusReason);
+    settle();
+    ASSERT_TRUE(go.widget()->hasFocus());
+    go.widget()->clearFocus();
+    settle();
+    EXPECT_EQ(counter->paints, 0);
+    EXPECT_EQ(shownImage(go), before);
+}
+
 TEST_F(ButtonTest, WithThePointerAwayFromEveryButtonNoTimerRuns)
 {
     ButtonProbe& window = probe();

@@ -15,6 +15,7 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -138,6 +139,21 @@ TEST_F(DriveTest, CopyReplacesAnExistingTarget)
     EXPECT_FALSE(drive::copyFile(local(u"source.bin"_s), u"C:\\WINDOWS\\system32\\target.bin"));
     EXPECT_EQ(read(local(u"WINDOWS/system32/target.bin"_s)), QByteArray("new\0bytes", 9));
     EXPECT_TRUE(drive::fileExists(u"C:\\WINDOWS\\system32\\target.bin"));
+}
+
+TEST_F(DriveTest, CopyLeavesATargetThatHoldsTheSameBytes)
+{
+    put(local(u"source.bin"_s), QByteArray("same\0bytes", 10));
+    ASSERT_TRUE(QDir().mkpath(local(u"WINDOWS/system32"_s)));
+    put(local(u"WINDOWS/system32/target.bin"_s), QByteArray("same\0bytes", 10));
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(local(u"WINDOWS/system32/target.bin"_s)).constData(), &before), 0);
+    EXPECT_FALSE(drive::copyFile(local(u"source.bin"_s), u"C:\\WINDOWS\\system32\\target.bin"));
+    struct stat after {};
+    ASSERT_EQ(::stat(QFile::encodeName(local(u"WINDOWS/system32/target.bin"_s)).constData(), &after), 0);
+    // A rewrite would have renamed a new file over it.
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(read(local(u"WINDOWS/system32/target.bin"_s)), QByteArray("same\0bytes", 10));
 }
 
 TEST_F(DriveTest, CopyOfAMissingSourceFailsInThePlatformsWords)
