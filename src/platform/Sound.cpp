@@ -1,8 +1,12 @@
 #include "platform/Sound.h"
 
+#include "platform/Ahead.h"
+
 #include <QCoreApplication>
 #include <QLibrary>
 #include <QtEndian>
+
+#include <atomic>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -43,14 +47,19 @@ public:
     void stop() override {}
 };
 
-// The default audio device, from the audio module beside the program (or where the build put
-// it), loaded the first time a sound plays.
+// Where the audio module may lie: beside the program, or where the build put it.
+QStringList modulePaths()
+{
+    return {QCoreApplication::applicationDirPath() + u"/vornet_audio"_s, QStringLiteral(VORNET_AUDIO_MODULE)};
+}
+
+// The default audio device, from the audio module, loaded the first time a sound plays unless
+// it was loaded ahead.
 Sound::Output& deviceOutput()
 {
     static Sound::Output* const device = [] {
         using Create = Sound::Output* (*)(QObject*);
-        for (const QString& path : {QCoreApplication::applicationDirPath() + u"/vornet_audio"_s,
-                                    QStringLiteral(VORNET_AUDIO_MODULE)}) {
+        for (const QString& path : modulePaths()) {
             QLibrary module(path);
             if (auto create = reinterpret_cast<Create>(module.resolve("vornetAudioOutput")))
                 return create(QCoreApplication::instance());
@@ -114,6 +123,22 @@ void Sound::play(const QByteArray& image)
         return;
     if (!out.start(image, *wave))
         out.stop();
+}
+
+void Sound::prepare()
+{
+    static std::atomic_flag asked = ATOMIC_FLAG_INIT;
+    if (installedRecorder || installedOutput || asked.test_and_set())
+        return;
+    // Loading the libraries is what takes long; the device itself is made when a sound plays, on
+    // the thread that plays it.
+    ahead::run([paths = modulePaths()] {
+        for (const QString& path : paths) {
+            QLibrary module(path);
+            if (module.load())
+                return;
+        }
+    });
 }
 
 void Sound::setRecorder(Recorder* recorder)

@@ -2,7 +2,8 @@
 // Plays a RIFF/WAVE image from memory in the background, a new sound stopping the old; without a
 // device or with an unplayable image it stays silent and reports nothing. Tests record instead, or
 // put an output of their own in place of the audio device. The audio device is reached through a
-// module of its own, loaded with the first sound, so start-up loads no audio library.
+// module of its own, loaded with the first sound or ahead of it when one may soon play, so
+// start-up loads no audio library.
 
 #include <QByteArray>
 
@@ -50,6 +51,11 @@ public:
     // Returns at once. The sound layer holds its own reference to the bytes until the sound has
     // ended, so the caller may drop or replace its image while it plays.
     static void play(const QByteArray& image);
+
+    // Begins loading the audio module on a worker thread, once, so that the first sound need not
+    // wait for it; for when a sound may soon be played. Nothing is loaded while a recorder or
+    // another output is in place.
+    static void prepare();
 
     // With a recorder installed, images are recorded instead of played.
     static void setRecorder(Recorder* recorder);

@@ -140,23 +140,16 @@ TEST_F(FrameTest, StartDecodesOnlyWhatTheWelcomeWindowShowsAndEachStripOnce)
               menu.control<EasyButton>(u"EasyButton4").Picture());
 }
 
-// Whether a shared library whose file name holds `name` is loaded into this process.
-bool loaded(const QByteArray& name)
-{
-    QFile maps(u"/proc/self/maps"_s);
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
-}
-
 TEST_F(FrameTest, StartLoadsNoAudioLibraryUntilTheFirstSound)
 {
     // Each test runs in a process of its own, so nothing played a sound before this one.
     application::start();
-    EXPECT_FALSE(loaded("libQt6Multimedia"));
-    EXPECT_FALSE(loaded("vornet_audio"));
+    EXPECT_FALSE(libraryLoaded("libQt6Multimedia"));
+    EXPECT_FALSE(libraryLoaded("vornet_audio"));
     Sound::setRecorder(nullptr);
     Sound::play(builtInClick());
-    EXPECT_TRUE(loaded("vornet_audio"));
-    EXPECT_TRUE(loaded("libQt6Multimedia"));
+    EXPECT_TRUE(libraryLoaded("vornet_audio"));
+    EXPECT_TRUE(libraryLoaded("libQt6Multimedia"));
 }
 
 TEST_F(FrameTest, MissingShapeControlFileIsReportedAndTheWelcomeWindowOpens)

@@ -18,6 +18,9 @@ public:
     QList<QByteArray> images;
 };
 
+// Whether a shared library whose file name holds `name` is loaded into this process.
+bool libraryLoaded(const QByteArray& name);
+
 // The black pixel of the button's shape nearest its centre (its centre without a picture).
 QPoint buttonShapePoint(const EasyButton& button);
 // Shows the window and rests the pointer on a corner of it: the platform drops a movement to

@@ -346,6 +346,9 @@ void EasyButton::UserControl_MouseMove(qint16 Button, qint16 Shift, float x, flo
     m_IsInside = !m_HasPicture || m_strip->isInside(QPoint(int(std::floor(x)), int(std::floor(y))));
     if (m_IsInside && !m_Timer1.isActive())
         m_Timer1.start();
+    // A click may follow: the sound device gets ready meanwhile.
+    if (m_IsInside && soundsOnClick())
+        Sound::prepare();
     emit MouseMove(Button, Shift, x, y);
 }
 
@@ -460,10 +463,15 @@ void EasyButton::redrawCurrentLook()
                                           : Look::Pressed);
 }
 
-void EasyButton::playClickSound()
+bool EasyButton::soundsOnClick() const
 {
     // A raised UseSound without a loaded image has nothing to play.
-    if (m_UseSound > 0 && !m_SoundBytes.isEmpty())
+    return m_UseSound > 0 && !m_SoundBytes.isEmpty();
+}
+
+void EasyButton::playClickSound()
+{
+    if (soundsOnClick())
         Sound::play(m_SoundBytes);
 }
 

@@ -97,6 +97,7 @@ private:
     void drawLook(Look look);
     void drawCaption();
     void redrawCurrentLook();
+    bool soundsOnClick() const;
     void playClickSound();
     void applyMousePointer();
     void sizeToBand();

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QMediaDevices>
 #include <QPointer>
+#include <QTest>
 #include <QtEndian>
 
 using namespace Qt::Literals::StringLiterals;
@@ -132,6 +133,21 @@ protected:
 
 const QByteArray toneA = riff(format(1, 1, 8000, 8) + chunk("data", "\x80\x90\xA0\xB0"));
 const QByteArray toneB = riff(format(1, 1, 11025, 16) + chunk("data", "\x10\x20\x30\x40"));
+
+TEST_F(ButtonTest, ThePointerOnASoundingButtonLoadsTheAudioModuleBeforeAnyClick)
+{
+    ButtonProbe& window = probe();
+    // With sounds recorded nothing is ever loaded; the real device is what is readied.
+    Sound::setRecorder(nullptr);
+    ASSERT_FALSE(libraryLoaded("vornet_audio"));
+    moveTo(window.button(u"Go"), shapePoint(window.button(u"Go")));
+    QTest::qWait(300);
+    EXPECT_FALSE(libraryLoaded("vornet_audio")) << "the silent button readied the audio device";
+    moveTo(window.button(u"Plain"), QPoint(3, 3));
+    EXPECT_TRUE(QTest::qWaitFor([] { return libraryLoaded("vornet_audio"); }, 10000));
+    Sound::setRecorder(&sounds);
+    EXPECT_TRUE(sounds.images.isEmpty());
+}
 
 TEST_F(OutputTest, ANewSoundStopsTheOneStillPlayingBeforeItStarts)
 {
