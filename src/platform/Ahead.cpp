@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QThreadPool>
 
-#include <algorithm>
 
 namespace ahead {
 namespace {
@@ -14,8 +13,9 @@ QThreadPool& workers()
 {
     static QThreadPool* pool = [] {
         auto* p = new QThreadPool;
-        // Two threads at most, and never all the cores: the windows being built keep one.
-        p->setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 2));
+        // One thread: jobs run in the order they will be needed, and the windows being built
+        // keep the other cores.
+        p->setMaxThreadCount(1);
         qAddPostRoutine(stop);
         return p;
     }();

@@ -1,6 +1,6 @@
 #pragma once
-// Work done ahead of need on worker threads, such as decoding the pictures of windows about to be
-// opened. Jobs begin in the order they are given. Jobs not yet begun are dropped when the
+// Work done ahead of need on a worker thread, such as decoding the pictures of windows about to be
+// opened. Jobs run in the order they are given. Jobs not yet begun are dropped when the
 // application ends; those under way are finished first.
 
 #include <functional>

@@ -5,7 +5,6 @@
 #include "platform/core/ValueReader.h"
 
 #include <QFont>
-#include <QList>
 #include <QVariantMap>
 
 // The name, size, weight, slant and underline of the description; every other attribute of the
@@ -14,7 +13,3 @@ QFont fontOf(const FontDescription& description);
 // {"name", "size", "bold", "italic", "underline"}, as ValueReader::font reads it.
 QVariantMap fontValue(const QFont& font);
 
-// Draws a sample in each font on an image of its own, so that the font database and the fonts'
-// fallback lists, which all threads share, are ready before a window first draws text in them.
-// For a worker thread; what a window draws is the same either way.
-void prepareFonts(const QList<FontDescription>& fonts);

@@ -24,12 +24,12 @@ namespace {
 
 struct ControlKindEntry {
     Window::ControlMaker make;
-    Window::NeedsLister needs;
+    Window::PictureLister pictures;
 };
 
-Window::Needs imageNeeds(const ControlDescription& d)
+QStringList imagePictures(const ControlDescription& d)
 {
-    return {{pictures::windowPicturePath(d.picture)}, {}};
+    return {pictures::windowPicturePath(d.picture)};
 }
 
 QHash<ControlKind, ControlKindEntry>& controlKinds()
@@ -40,7 +40,7 @@ QHash<ControlKind, ControlKindEntry>& controlKinds()
         {ControlKind::CheckBox, {[](Window& w, const ControlDescription& d) { return new CheckBox(w, d); }, {}}},
         {ControlKind::Label, {[](Window& w, const ControlDescription& d) { return new Label(w, d); }, {}}},
         {ControlKind::Frame, {[](Window& w, const ControlDescription& d) { return new Frame(w, d); }, {}}},
-        {ControlKind::Image, {[](Window& w, const ControlDescription& d) { return new Image(w, d); }, imageNeeds}},
+        {ControlKind::Image, {[](Window& w, const ControlDescription& d) { return new Image(w, d); }, imagePictures}},
     };
     return table;
 }
@@ -180,49 +180,30 @@ void Window::setOuterSize(int width, int height)
                  twipsToPixels(std::max(0, height - frameHeight)));
 }
 
-void Window::registerControlKind(ControlKind kind, ControlMaker maker, NeedsLister needs)
+void Window::registerControlKind(ControlKind kind, ControlMaker maker, PictureLister pictures)
 {
-    controlKinds().insert(kind, {std::move(maker), std::move(needs)});
+    controlKinds().insert(kind, {std::move(maker), std::move(pictures)});
 }
 
 void Window::prepareAhead(const QStringList& names)
 {
-    // The workers read their own copy of the kinds' listers.
-    QHash<ControlKind, NeedsLister> listers;
+    // The worker reads its own copy of the kinds' picture listers.
+    QHash<ControlKind, PictureLister> listers;
     for (auto it = controlKinds().cbegin(); it != controlKinds().cend(); ++it)
-        if (it->needs)
-            listers.insert(it.key(), it->needs);
-    const auto needsOf = [listers](const QString& name) {
-        const WindowDescription description = WindowDescription::load(name);
-        Needs needs;
-        if (!description.background.isEmpty())
-            needs.pictures.append(pictures::windowPicturePath(description.background));
-        needs.fonts.append(description.font.value_or(FontDescription{}));
-        for (const ControlDescription& d : description.controls) {
-            if (d.font)
-                needs.fonts.append(*d.font);
-            if (const auto lister = listers.constFind(d.kind); lister != listers.constEnd()) {
-                const Needs own = (*lister)(d);
-                needs.pictures.append(own.pictures);
-                needs.fonts.append(own.fonts);
-            }
-        }
-        return needs;
-    };
-    // Fonts and pictures on workers of their own: a window needs both from its first controls.
+        if (it->pictures)
+            listers.insert(it.key(), it->pictures);
     for (const QString& name : names) {
-        ahead::run([name, needsOf] {
+        ahead::run([name, listers] {
             try {
-                prepareFonts(needsOf(name).fonts);
+                const WindowDescription description = WindowDescription::load(name);
+                if (!description.background.isEmpty())
+                    pictures::prepare(pictures::windowPicturePath(description.background));
+                for (const ControlDescription& d : description.controls)
+                    if (const auto lister = listers.constFind(d.kind); lister != listers.constEnd())
+                        for (const QString& path : (*lister)(d))
+                            pictures::prepare(path);
             } catch (const DescriptionError&) {
                 // The window's own opening reports what is wrong with its description.
-            }
-        });
-        ahead::run([name, needsOf] {
-            try {
-                for (const QString& path : needsOf(name).pictures)
-                    pictures::prepare(path);
-            } catch (const DescriptionError&) {
             }
         });
     }

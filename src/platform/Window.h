@@ -49,19 +49,14 @@ public:
     virtual void load() {}
 
     using ControlMaker = std::function<Control*(Window&, const ControlDescription&)>;
-    // What a control will need when it is made, beyond the font its description names: the
-    // resource paths of its pictures and any fonts of its own.
-    struct Needs {
-        QStringList pictures;
-        QList<FontDescription> fonts;
-    };
-    using NeedsLister = std::function<Needs(const ControlDescription&)>;
+    // The resource paths of the pictures a control of some kind shows.
+    using PictureLister = std::function<QStringList(const ControlDescription&)>;
     // Controls of kinds that live outside the platform layer (the button) register here.
-    static void registerControlKind(ControlKind kind, ControlMaker maker, NeedsLister needs = {});
+    static void registerControlKind(ControlKind kind, ControlMaker maker, PictureLister pictures = {});
 
-    // Reads the descriptions of these windows, decodes their pictures and readies their fonts on
-    // worker threads, in this order, so that opening one later finds them ready. Opening a window
-    // is the same whether or not this has finished.
+    // Reads the descriptions of these windows and decodes their pictures on a worker thread, in
+    // this order, so that opening one later finds both ready. Opening a window is the same
+    // whether or not this has finished.
     static void prepareAhead(const QStringList& names);
 
 protected:

@@ -514,15 +514,13 @@ void registerEasyButton()
             return static_cast<Control*>(new EasyButton(window, description));
         },
         [](const ControlDescription& description) {
-            Window::Needs needs;
+            QStringList paths;
             if (!description.hasProperties)
-                return needs;
+                return paths;
             const ValueReader bag(description.properties, u"button %1"_s.arg(description.name));
             for (const QStringView key : {u"picture", u"mouseicon"})
                 if (const QString name = bag.string(key, {}); !name.isEmpty())
-                    needs.pictures.append(pictures::buttonPicturePath(name));
-            if (const std::optional<FontDescription> font = bag.font(u"font"))
-                needs.fonts.append(*font);
-            return needs;
+                    paths.append(pictures::buttonPicturePath(name));
+            return paths;
         });
 }
