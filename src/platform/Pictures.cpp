@@ -9,8 +9,9 @@ namespace {
 
 MadeOnce<QImage>& decoded()
 {
-    static MadeOnce<QImage> table;
-    return table;
+    // Never destroyed: the worker may still be decoding while the program exits.
+    static auto* table = new MadeOnce<QImage>;
+    return *table;
 }
 
 QImage decode(const QString& path)

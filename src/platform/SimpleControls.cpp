@@ -1,8 +1,7 @@
 #include "platform/SimpleControls.h"
 
-#include "platform/Pictures.h"
-
 #include "platform/core/WindowDescription.h"
+#include "platform/Pictures.h"
 #include "platform/Window.h"
 
 #include <QCheckBox>

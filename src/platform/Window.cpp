@@ -1,7 +1,7 @@
 #include "platform/Window.h"
 
-#include "platform/ComboBox.h"
 #include "platform/Ahead.h"
+#include "platform/ComboBox.h"
 #include "platform/Fonts.h"
 #include "platform/Pictures.h"
 #include "platform/SimpleControls.h"
@@ -29,6 +29,8 @@ struct ControlKindEntry {
 
 QStringList imagePictures(const ControlDescription& d)
 {
+    if (d.picture.isEmpty())
+        return {};
     return {pictures::windowPicturePath(d.picture)};
 }
 

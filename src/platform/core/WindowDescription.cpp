@@ -162,9 +162,10 @@ WindowDescription WindowDescription::fromJson(const QByteArray& json)
 WindowDescription WindowDescription::load(const QString& name)
 {
     // Read once per program, on whichever thread asks first: every later opening of the window
-    // copies the parsed description.
-    static MadeOnce<WindowDescription> loaded;
-    return loaded.get(name, [](const QString& key) {
+    // copies the parsed description. Never destroyed, as a worker may still read while the
+    // program exits.
+    static auto* loaded = new MadeOnce<WindowDescription>;
+    return loaded->get(name, [](const QString& key) {
         QFile file(u":/windows/"_s + key + u".json"_s);
         if (!file.open(QIODevice::ReadOnly))
             throw DescriptionError(u"window %1: no description (%2)"_s.arg(key, file.errorString()));
