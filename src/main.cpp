@@ -3,17 +3,43 @@
 #include "Application.h"
 
 #include <QApplication>
-#include <QFileInfo>
-#include <QRegularExpression>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+bool allDigits(std::string_view s)
+{
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The display number of a local display "[unix]:N[.S]", or nothing for any other display name.
+std::optional<std::string_view> localDisplayNumber(std::string_view display)
+{
+    if (display.starts_with("unix"))
+        display.remove_prefix(4);
+    if (!display.starts_with(':'))
+        return std::nullopt;
+    display.remove_prefix(1);
+    const std::string_view number = display.substr(0, display.find('.'));
+    if (!allDigits(number))
+        return std::nullopt;
+    if (number.size() < display.size() && !allDigits(display.substr(number.size() + 1)))
+        return std::nullopt;
+    return number;
+}
+
 // Qt aborts with a long message when no display can be opened; say it in one sentence instead.
-// Returns what is missing, or nothing when a display can be tried.
+// Returns what is missing, or nothing when a display can be tried. Plain string work: this runs
+// before anything else at every start.
 QString missingDisplay()
 {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
@@ -21,14 +47,14 @@ QString missingDisplay()
         return {};
     if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return {};
-    const QString display = qEnvironmentVariable("DISPLAY");
+    const QByteArray display = qgetenv("DISPLAY");
     if (display.isEmpty())
         return u"DISPLAY is not set"_s;
-    // A local display ":N" answers on its socket; a display on another host cannot be told here.
-    static const QRegularExpression local(u"^(unix)?:(\\d+)(\\.\\d+)?$"_s);
-    const QRegularExpressionMatch m = local.match(display);
-    if (m.hasMatch() && !QFileInfo::exists(u"/tmp/.X11-unix/X"_s + m.captured(2)))
-        return u"no X server runs on display "_s + display;
+    // A local display answers on its socket; a display on another host cannot be told here.
+    const std::optional<std::string_view> number =
+        localDisplayNumber(std::string_view(display.constData(), std::size_t(display.size())));
+    if (number && ::access(("/tmp/.X11-unix/X" + std::string(*number)).c_str(), F_OK) != 0)
+        return u"no X server runs on display "_s + QString::fromLocal8Bit(display);
     return {};
 }
 
