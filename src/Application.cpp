@@ -5,6 +5,8 @@
 #include "frame/Wel.h"
 #include "gameobject/Objects.h"
 #include "item/ITEMS.h"
+#include "platform/Ahead.h"
+#include "platform/Fonts.h"
 #include "platform/WindowRegistry.h"
 #include "quest/Quest.h"
 
@@ -25,9 +27,11 @@ void prepare()
 void start()
 {
     prepare();
-    // The welcome window's pictures are decoded while its controls are built, and the main
-    // menu's while the welcome window is shown.
-    Window::prepareAhead({u"Wel"_s, u"Main"_s});
+    // While the welcome window is built and shown, the worker decodes its pictures, reads the
+    // fonts its text needs when first painted, then decodes the main menu's pictures.
+    Window::prepareAhead({u"Wel"_s});
+    ahead::run(prepareFontDatabase);
+    Window::prepareAhead({u"Main"_s});
     WindowRegistry::instance().show<Wel>();
 }
 

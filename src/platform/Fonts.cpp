@@ -1,5 +1,7 @@
 #include "platform/Fonts.h"
 
+#include <QFontDatabase>
+
 using namespace Qt::Literals::StringLiterals;
 
 QFont fontOf(const FontDescription& description)
@@ -20,4 +22,9 @@ QVariantMap fontValue(const QFont& font)
             {u"bold"_s, font.bold()},
             {u"italic"_s, font.italic()},
             {u"underline"_s, font.underline()}};
+}
+
+void prepareFontDatabase()
+{
+    (void)QFontDatabase::families();
 }

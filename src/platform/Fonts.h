@@ -1,6 +1,7 @@
 #pragma once
 // Fonts between their description and Qt: the font a description's five keys give, and the
-// value in which a control writes its font back into a property bag.
+// value in which a control writes its font back into a property bag; and the font database
+// read ahead of the first text.
 
 #include "platform/core/ValueReader.h"
 
@@ -12,4 +13,6 @@
 QFont fontOf(const FontDescription& description);
 // {"name", "size", "bold", "italic", "underline"}, as ValueReader::font reads it.
 QVariantMap fontValue(const QFont& font);
-
+// Reads the system's font configuration and its list of fonts, which all threads share, so that
+// the first text a window draws does not wait for them. For the worker thread.
+void prepareFontDatabase();

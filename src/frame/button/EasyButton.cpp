@@ -451,8 +451,7 @@ void EasyButton::drawLook(Look look)
 
 void EasyButton::drawCaption()
 {
-    buttondrawing::drawCaption(m_widget->image(), m_TextRect,
-                               {m_Caption, m_Align, m_widget->font(), m_ForeColor, Enabled()});
+    m_widget->drawCaption(m_TextRect, {m_Caption, m_Align, m_widget->font(), m_ForeColor, Enabled()});
 }
 
 void EasyButton::redrawCurrentLook()

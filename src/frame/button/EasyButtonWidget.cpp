@@ -101,8 +101,23 @@ EasyButtonWidget::EasyButtonWidget(UserControlEvents& events, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
+QImage& EasyButtonWidget::image()
+{
+    for (const PendingCaption& pending : m_pendingCaptions)
+        buttondrawing::drawCaption(m_image, pending.textRect, pending.caption);
+    m_pendingCaptions.clear();
+    return m_image;
+}
+
+void EasyButtonWidget::drawCaption(const QRect& textRect, const buttondrawing::Caption& caption)
+{
+    m_pendingCaptions.push_back({textRect, caption});
+}
+
 void EasyButtonWidget::clearImage()
 {
+    // The fill covers whatever the captions not yet drawn would have put there.
+    m_pendingCaptions.clear();
     m_image.fill(m_backColor);
 }
 
@@ -112,7 +127,7 @@ void EasyButtonWidget::noticeSize()
         return;
     QImage resized(size(), QImage::Format_RGB32);
     resized.fill(m_backColor);
-    if (!m_image.isNull()) {
+    if (!image().isNull()) {
         QPainter painter(&resized);
         painter.drawImage(0, 0, m_image);
     }
@@ -156,7 +171,7 @@ bool EasyButtonWidget::event(QEvent* event)
 void EasyButtonWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawImage(0, 0, m_image);
+    painter.drawImage(0, 0, image());
 }
 
 void EasyButtonWidget::resizeEvent(QResizeEvent*)

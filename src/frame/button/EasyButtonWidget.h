@@ -2,11 +2,14 @@
 // The widget under a button: the persistent image that every drawing step goes into and that
 // it shows, its back colour, shape and access keys, and its input passed on to the control.
 
+#include "frame/button/EasyButtonDrawing.h"
+
 #include <QImage>
 #include <QList>
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 class UserControlEvents;
 
@@ -15,7 +18,12 @@ class EasyButtonWidget : public QWidget {
 public:
     EasyButtonWidget(UserControlEvents& events, QWidget* parent);
 
-    QImage& image() { return m_image; }
+    // The image with every drawing asked for so far in it.
+    QImage& image();
+    // Captions go into the image when it is next shown or drawn into, in the order asked for:
+    // a window's buttons are built before it is shown, and text is the one drawing that waits
+    // on the system's fonts, which are read meanwhile on the worker.
+    void drawCaption(const QRect& textRect, const buttondrawing::Caption& caption);
     void setBackColor(const QColor& color) { m_backColor = color; }
     void clearImage();
     // Shows the image as it now stands.
@@ -45,6 +53,11 @@ protected:
 private:
     UserControlEvents& m_events;
     QImage m_image;
+    struct PendingCaption {
+        QRect textRect;
+        buttondrawing::Caption caption;
+    };
+    std::vector<PendingCaption> m_pendingCaptions;
     QColor m_backColor;
     QString m_accessKeys;
     QList<int> m_shortcuts;

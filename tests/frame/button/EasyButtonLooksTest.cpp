@@ -421,6 +421,29 @@ TEST_F(ButtonTest, APropertyChangeOverTheButtonRedrawsTheHoverLookWithTheNewValu
     EXPECT_NE(shownImage(wide), renamed);
 }
 
+TEST_F(ButtonTest, LooksDrawnBetweenTwoPaintsShowAsIfEachHadBeenPainted)
+{
+    // The hover look's caption, drawn but not yet painted, lies under the band of the normal
+    // look drawn after it: the button shows one caption, not two over each other.
+    EasyButton& wide = probe().button(u"Wide");
+    auto hoverThenNormal = [&](bool paintBetween, QPoint inside) {
+        moveTo(wide, inside);
+        ASSERT_TRUE(polling(wide));
+        tick(wide);
+        if (paintBetween)
+            EXPECT_EQ(shownLook(wide), Look::Hover);
+        placePointer(wide, {-5, -5});
+        tick(wide);
+        ASSERT_FALSE(polling(wide));
+    };
+    hoverThenNormal(true, shapePoint(wide));
+    const QImage paintedBetween = shownImage(wide);
+    hoverThenNormal(false, shapePoint(wide) + QPoint(1, 0));
+    const QImage paintedAtEnd = shownImage(wide);
+    EXPECT_EQ(shownLook(wide), Look::Normal);
+    EXPECT_EQ(paintedAtEnd, paintedBetween);
+}
+
 TEST_F(ButtonTest, ARestingPointerCausesNoDrawing)
 {
     EasyButton& go = probe().button(u"Go");
