@@ -499,6 +499,14 @@ TEST(HelpTopics, SocketBonusesCoverTheFieldCodes)
     EXPECT_EQ(codes(crLfLines(topicPath(20)).mid(1)), expected);
 }
 
+// Rows of the socket bonuses that are ours to supply, as the era's enchantment table has them.
+TEST(HelpTopics, SocketBonusRowsOfOurOwnMatchTheEnchantmentTable)
+{
+    const QStringList rows = crLfLines(topicPath(20));
+    for (const QString& row : {u"104\t+6 Stamina"_s, u"106\t+4 Strength"_s})
+        EXPECT_TRUE(rows.contains(row)) << row.toStdString();
+}
+
 TEST(HelpTopics, ZonesRiseWithoutRepeats)
 {
     const std::vector<int> zones = codes(crLfLines(topicPath(23)).mid(1));
