@@ -9,6 +9,24 @@
 #include <QPalette>
 #include <QWidget>
 
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Longer tips than this many characters would stand on one line across much of the screen.
+constexpr qsizetype comfortableTipLength = 80;
+
+// The form in which the widget shows a tip. A long tip becomes rich text, which the tip window
+// wraps at word boundaries to a comfortable width; every character, blanks included, stays.
+QString shownTip(const QString& text)
+{
+    if (text.size() <= comfortableTipLength)
+        return text;
+    return u"<p style=\"white-space:pre-wrap\">"_s + text.toHtmlEscaped() + u"</p>"_s;
+}
+
+} // namespace
+
 Control::Control(Window& window, const ControlDescription& description)
     : QObject(&window), m_window(window), m_name(description.name), m_left(description.left),
       m_top(description.top), m_width(description.width), m_height(description.height)
@@ -38,7 +56,8 @@ void Control::attach(QWidget* widget, const ControlDescription& description)
         palette.setColor(QPalette::Button, c);
     }
     widget->setPalette(palette);
-    widget->setToolTip(description.toolTip);
+    m_toolTip = description.toolTip;
+    widget->setToolTip(shownTip(m_toolTip));
     widget->setEnabled(description.enabled);
     // Placed before it is shown, so that showing it does not work out a size of its own.
     place();
@@ -90,13 +109,15 @@ void Control::setEnabled(bool enabled)
 
 QString Control::toolTip() const
 {
-    return m_widget ? m_widget->toolTip() : QString();
+    return m_widget ? m_toolTip : QString();
 }
 
 void Control::setToolTip(const QString& text)
 {
-    if (m_widget)
-        m_widget->setToolTip(text);
+    if (m_widget) {
+        m_toolTip = text;
+        m_widget->setToolTip(shownTip(text));
+    }
 }
 
 void Control::setFocus()

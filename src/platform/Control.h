@@ -32,6 +32,7 @@ public:
     bool isEnabled() const;
     // Virtual: a kind that draws its own look (the button) redraws it for the new state.
     virtual void setEnabled(bool enabled);
+    // The tip exactly as set; a long one is shown wrapped at word boundaries.
     QString toolTip() const;
     void setToolTip(const QString& text);
 
@@ -48,6 +49,8 @@ private:
     Window& m_window;
     QString m_name;
     QPointer<QWidget> m_widget;
+    // The tip exactly as set; the widget holds the form it is shown in.
+    QString m_toolTip;
     int m_left = 0;
     int m_top = 0;
     int m_width = 0;

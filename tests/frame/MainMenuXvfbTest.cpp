@@ -12,13 +12,17 @@
 #include "support/QtPrinters.h"
 #include "support/WindowTest.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -115,6 +119,24 @@ TEST_F(MainMenuXvfbTest, AButtonUnderThePointerAtRestTakesTheFirstClick)
     EXPECT_TRUE(QTest::qWaitFor([&] { return stats.findChild<QTimer*>(u"Timer1"_s)->isActive(); }, 1000));
     xdotool({u"click"_s, u"1"_s});
     EXPECT_TRUE(QTest::qWaitFor([&] { return registry.ifOpen<Stats>() != nullptr; }, 3000));
+}
+
+// The CHARGE tip, one of the longest, would stand on one line across most of the screen.
+TEST_F(MainMenuXvfbTest, ALongTipWrapsToAComfortableWidth)
+{
+    Spell& spell = WindowRegistry::instance().show<Spell>();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&spell));
+    QWidget* charge = spell.find(u"Charge01")->widget();
+    QHelpEvent help(QEvent::ToolTip, QPoint(4, 4), charge->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(charge, &help);
+    QLabel* tip = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->inherits("QTipLabel") && top->isVisible())
+            tip = qobject_cast<QLabel*>(top);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_LE(tip->width(), 520);
+    EXPECT_GE(tip->height(), 3 * tip->fontMetrics().height());
+    QToolTip::hideText();
 }
 
 } // namespace

@@ -8,13 +8,17 @@
 #include "support/VornetTest.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QTextDocument>
+#include <QToolTip>
 
 #include <ostream>
 
@@ -251,6 +255,48 @@ TEST_F(ControlsTest, PlacesControlsInTwips)
     EXPECT_EQ(id.widget()->pos(), QPoint(100, 2));
     EXPECT_EQ(p.label(u"Label1").caption(), u"NPC / CREATURE ID"_s);
     EXPECT_EQ(id.toolTip(), u"The creature's id"_s);
+}
+
+// The tip window as the user sees it once the pointer rests on the control.
+QLabel* shownTipOf(QWidget* widget)
+{
+    QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), widget->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(widget, &help);
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->inherits("QTipLabel") && top->isVisible())
+            return qobject_cast<QLabel*>(top);
+    return nullptr;
+}
+
+// A long tip is shown wrapped (the virtual display test measures it); every character of it, marks
+// and runs of blanks included, is what the user reads.
+TEST_F(ControlsTest, ALongTipShowsEveryCharacterAsSet)
+{
+    TextBox& id = probe().textBox(u"NPCID");
+    const QString tip = u"If 0, infinite charges are possible. If <negative>, then  after the number of charges "
+                        u"is depleted, the item & its \"stack\" are deleted as well.\tIf positive, nothing is. "_s;
+    id.setToolTip(tip);
+    EXPECT_EQ(id.toolTip(), tip);
+    QLabel* shown = shownTipOf(id.widget());
+    ASSERT_NE(shown, nullptr);
+    // Read as the tip label reads it: rich text when it looks like rich text.
+    QTextDocument document;
+    if (Qt::mightBeRichText(shown->text()))
+        document.setHtml(shown->text());
+    else
+        document.setPlainText(shown->text());
+    EXPECT_EQ(document.toPlainText(), tip);
+    QToolTip::hideText();
+}
+
+TEST_F(ControlsTest, AShortTipStaysOneLine)
+{
+    TextBox& id = probe().textBox(u"NPCID");
+    QLabel* shown = shownTipOf(id.widget());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->text(), u"The creature's id"_s);
+    EXPECT_LT(shown->height(), 2 * shown->fontMetrics().height());
+    QToolTip::hideText();
 }
 
 TEST_F(ControlsTest, TwipsRoundToTheNearestPixel)
