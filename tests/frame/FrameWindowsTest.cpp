@@ -368,13 +368,29 @@ TEST_P(FieldHelpTest, ShowsExactlyItsTopicAtItsLayout)
     const InfoTopicLayout& layout = infoTopicLayout(topic);
     const TextBox& box = infos->textBox(u"Text"_s + QString::number(topic));
     EXPECT_EQ(QPoint(box.left(), box.top()), QPoint(90, 120));
-    EXPECT_EQ(QSize(box.width(), box.height()), QSize(layout.boxWidth, layout.boxHeight));
+    EXPECT_EQ(box.height(), layout.boxHeight);
+    // Only the topics whose widest line would touch the edge of their box get a wider one.
+    const QSet<int> widened = {3, 9, 15, 17, 20};
+    if (widened.contains(topic))
+        EXPECT_GT(box.width(), layout.boxWidth);
+    else
+        EXPECT_EQ(box.width(), layout.boxWidth);
     const EasyButton& go = infos->control<EasyButton>(u"EasyButton1");
     EXPECT_EQ(QPoint(go.left(), go.top()), QPoint(layout.goLeft, layout.goTop));
     EXPECT_EQ(infos->size(), clientSizeFor(layout));
     // Box and "GO" fit inside the window.
     EXPECT_LE(go.widget()->geometry().bottom(), infos->height());
     EXPECT_LE(box.widget()->geometry().right(), infos->width());
+    // Every line that does not wrap ends a few pixels before the box's right edge.
+    const QPlainTextEdit* editor = box.multiLineEditor();
+    if (editor->lineWrapMode() == QPlainTextEdit::NoWrap) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(infos));
+        qreal widest = 0;
+        for (QTextBlock block = editor->document()->begin(); block.isValid(); block = block.next())
+            widest = std::max(widest, block.layout()->maximumWidth());
+        const qreal margin = editor->document()->documentMargin();
+        EXPECT_GE(editor->viewport()->width() - 2 * margin - widest, 3.0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Topics, FieldHelpTest, ::testing::Range(1, kInfoTopicCount + 1));
