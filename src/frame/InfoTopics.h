@@ -1,10 +1,7 @@
 #pragma once
-// The field-help window's topics and its fixed layout per topic: the topic box's size, the
-// window's outer size and the place of its "GO" button, in twips. Topic n is shown in the box Text<n>.
+// The field-help window's topics. Topic n is shown in the box Text<n>, at the layout of the same
+// name in the window's description.
 
-// Every topic box stands at this place in the window.
-inline constexpr int kInfoTopicLeft = 90;
-inline constexpr int kInfoTopicTop = 120;
 inline constexpr int kInfoTopicCount = 26;
 
 // The help topics, numbered as their boxes.
@@ -43,16 +40,3 @@ constexpr int topicNumber(InfoTopic topic)
 {
     return static_cast<int>(topic);
 }
-
-struct InfoTopicLayout {
-    int boxWidth;
-    int boxHeight;
-    // The window's outer size, frame and title bar included.
-    int windowWidth;
-    int windowHeight;
-    int goLeft;
-    int goTop;
-};
-
-// The layout of topic number 1 to kInfoTopicCount; any other number is a programming error.
-const InfoTopicLayout& infoTopicLayout(int topic);

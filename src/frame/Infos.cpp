@@ -71,14 +71,11 @@ void showFieldHelp(InfoTopic topic)
     WindowRegistry& registry = WindowRegistry::instance();
     registry.close<Infos>();
     Infos& infos = registry.window<Infos>();
-    TextBox& box = infos.textBox(u"Text"_s + QString::number(topicNumber(topic)));
+    const QString boxName = u"Text"_s + QString::number(topicNumber(topic));
+    TextBox& box = infos.textBox(boxName);
     box.setVisible(true);
-    const InfoTopicLayout& layout = infoTopicLayout(topicNumber(topic));
-    infos.setOuterSize(layout.windowWidth, layout.windowHeight);
-    EasyButton& go = infos.control<EasyButton>(u"EasyButton1");
-    go.move(layout.goLeft, go.top());
-    go.move(layout.goLeft, layout.goTop);
-    box.move(kInfoTopicLeft, kInfoTopicTop);
+    // Each topic's layout is named as its box: the window's size, "GO" under the box, the box.
+    infos.applyLayout(boxName);
     fitToText(box, infos);
     WindowRegistry::present(infos);
 }

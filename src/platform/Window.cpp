@@ -182,6 +182,18 @@ void Window::setOuterSize(int width, int height)
                  twipsToPixels(std::max(0, height - frameHeight)));
 }
 
+void Window::applyLayout(QStringView name)
+{
+    const WindowLayout* layout = m_description.layout(name);
+    if (!layout)
+        throw std::logic_error(QStringLiteral("window %1 has no layout named %2")
+                                   .arg(className(), name.toString())
+                                   .toStdString());
+    setOuterSize(layout->width, layout->height);
+    for (const LayoutPlace& place : layout->places)
+        m_byName.value(place.control)->move(place.left, place.top);
+}
+
 void Window::registerControlKind(ControlKind kind, ControlMaker maker, PictureLister pictures)
 {
     controlKinds().insert(kind, {std::move(maker), std::move(pictures)});

@@ -45,6 +45,10 @@ public:
     // standard frame leaves of it.
     void setOuterSize(int width, int height);
 
+    // Takes the description's layout of that name: the outer size, then each control's place.
+    // A layout the description does not hold is a fault in the program.
+    void applyLayout(QStringView name);
+
     // Runs once, after the window was created and registered, before it is first shown.
     virtual void load() {}
 

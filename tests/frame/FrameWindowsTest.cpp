@@ -350,10 +350,10 @@ protected:
         }
         return shown;
     }
-    static QSize clientSizeFor(const InfoTopicLayout& layout)
+    static QSize clientSizeFor(const WindowLayout& layout)
     {
         // The layout gives the outer size; a standard frame takes 8 x 34 pixels of it.
-        return {(layout.windowWidth - 120 + 7) / 15, (layout.windowHeight - 510 + 7) / 15};
+        return {(layout.width - 120 + 7) / 15, (layout.height - 510 + 7) / 15};
     }
 };
 
@@ -365,18 +365,19 @@ TEST_P(FieldHelpTest, ShowsExactlyItsTopicAtItsLayout)
     ASSERT_NE(infos, nullptr);
     EXPECT_TRUE(infos->isVisible());
     EXPECT_EQ(visibleTopics(*infos), QStringList{QString::number(topic)});
-    const InfoTopicLayout& layout = infoTopicLayout(topic);
+    const WindowLayout& layout = *infos->description().layout(u"Text"_s + QString::number(topic));
+    const ControlDescription& described = *infos->description().control(u"Text"_s + QString::number(topic));
     const TextBox& box = infos->textBox(u"Text"_s + QString::number(topic));
     EXPECT_EQ(QPoint(box.left(), box.top()), QPoint(90, 120));
-    EXPECT_EQ(box.height(), layout.boxHeight);
+    EXPECT_EQ(box.height(), described.height);
     // Only the topics whose widest line would touch the edge of their box get a wider one.
     const QSet<int> widened = {3, 9, 15, 17, 20};
     if (widened.contains(topic))
-        EXPECT_GT(box.width(), layout.boxWidth);
+        EXPECT_GT(box.width(), described.width);
     else
-        EXPECT_EQ(box.width(), layout.boxWidth);
+        EXPECT_EQ(box.width(), described.width);
     const EasyButton& go = infos->control<EasyButton>(u"EasyButton1");
-    EXPECT_EQ(QPoint(go.left(), go.top()), QPoint(layout.goLeft, layout.goTop));
+    EXPECT_EQ(QPoint(go.left(), go.top()), QPoint(layout.places[0].left, layout.places[0].top));
     EXPECT_EQ(infos->size(), clientSizeFor(layout));
     // Box and "GO" fit inside the window.
     EXPECT_LE(go.widget()->geometry().bottom(), infos->height());

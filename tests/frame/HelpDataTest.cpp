@@ -549,21 +549,71 @@ TEST(HelpTopics, FactionRowsHaveKnownGroupsAndSides)
     EXPECT_EQ(neither, 17);
 }
 
-TEST(HelpTopics, LayoutPutsGoCentredBelowTheBoxInsideTheWindow)
+// The field-help window's layout of each topic, in twips: its box's size, the window's outer size
+// and the place of "GO".
+struct TopicLayout {
+    int topic;
+    int boxWidth;
+    int boxHeight;
+    int windowWidth;
+    int windowHeight;
+    int goLeft;
+    int goTop;
+};
+
+// clang-format off
+const std::vector<TopicLayout> topicLayouts = {
+    {1, 2550, 1845, 2865, 3435, 1050, 2130},
+    {2, 2565, 1845, 2865, 3405, 1080, 2145},
+    {3, 5985, 3300, 6315, 4860, 2805, 3615},
+    {4, 4440, 3390, 4740, 4840, 1995, 3690},
+    {5, 1590, 2340, 1905, 3840, 570, 2610},
+    {6, 1560, 2475, 1890, 3900, 570, 2670},
+    {7, 2085, 2865, 2385, 4305, 825, 3120},
+    {8, 6120, 5115, 6450, 6705, 2835, 5460},
+    {9, 1560, 1965, 1860, 3510, 555, 2280},
+    {10, 4620, 4305, 4905, 5865, 2100, 4620},
+    {11, 1905, 1710, 2220, 3195, 735, 2010},
+    {12, 2265, 1365, 2580, 2985, 915, 1725},
+    {13, 2580, 1095, 2880, 2670, 1065, 1500},
+    {14, 1860, 3135, 2175, 4755, 705, 3510},
+    {15, 1575, 2205, 1875, 3630, 570, 2460},
+    {16, 6720, 2955, 7035, 4500, 3135, 3255},
+    {17, 3885, 2355, 4200, 3960, 1710, 2730},
+    {18, 6255, 1785, 6570, 3345, 2910, 2100},
+    {19, 2655, 2550, 2955, 4050, 1110, 2820},
+    {20, 2850, 3450, 3165, 4875, 1200, 3690},
+    {21, 1425, 1365, 1740, 2955, 495, 1680},
+    {22, 2100, 3300, 2385, 4800, 825, 3615},
+    {23, 4275, 3345, 4575, 4845, 1920, 3615},
+    {24, 1860, 2445, 2160, 3900, 705, 2670},
+    {25, 3045, 2475, 3345, 4200, 1305, 2910},
+    {26, 5055, 2640, 5355, 4335, 2295, 3015},
+};
+// clang-format on
+
+TEST(HelpTopics, EachTopicHasItsLayoutWithGoCentredBelowTheBox)
 {
-    for (int topic = 1; topic <= kInfoTopicCount; ++topic) {
-        SCOPED_TRACE(topic);
-        const InfoTopicLayout& l = infoTopicLayout(topic);
-        const int boxRight = kInfoTopicLeft + l.boxWidth;
-        EXPECT_GT(l.goTop, kInfoTopicTop + l.boxHeight);
-        EXPECT_LE(std::abs(2 * l.goLeft + 630 - (kInfoTopicLeft + boxRight)), 2 * 40);
+    const WindowDescription infos = WindowDescription::load(u"Infos"_s);
+    ASSERT_EQ(topicLayouts.size(), size_t(kInfoTopicCount));
+    for (const TopicLayout& l : topicLayouts) {
+        SCOPED_TRACE(l.topic);
+        const QString box = u"Text%1"_s.arg(l.topic);
+        const WindowLayout* layout = infos.layout(box);
+        ASSERT_NE(layout, nullptr);
+        EXPECT_EQ(QSize(layout->width, layout->height), QSize(l.windowWidth, l.windowHeight));
+        ASSERT_EQ(layout->places.size(), 2);
+        EXPECT_EQ(layout->places[0].control, u"EasyButton1"_s);
+        EXPECT_EQ(QPoint(layout->places[0].left, layout->places[0].top), QPoint(l.goLeft, l.goTop));
+        EXPECT_EQ(layout->places[1].control, box);
+        EXPECT_EQ(QPoint(layout->places[1].left, layout->places[1].top), QPoint(90, 120));
+        const int boxRight = 90 + l.boxWidth;
+        EXPECT_GT(l.goTop, 120 + l.boxHeight);
+        EXPECT_LE(std::abs(2 * l.goLeft + 630 - (90 + boxRight)), 2 * 40);
         EXPECT_LT(boxRight, l.windowWidth);
         EXPECT_LT(l.goTop + 630, l.windowHeight);
     }
-    const InfoTopicLayout& zones = infoTopicLayout(23);
-    EXPECT_EQ((std::vector<int>{zones.boxWidth, zones.boxHeight, zones.windowWidth, zones.windowHeight,
-                                zones.goLeft, zones.goTop}),
-              (std::vector<int>{4275, 3345, 4575, 4845, 1920, 3615}));
+    EXPECT_EQ(infos.layouts.size(), kInfoTopicCount);
 }
 
 TEST(HelpWindows, InfosHoldsEveryTopicHiddenInItsBox)
@@ -580,10 +630,10 @@ TEST(HelpWindows, InfosHoldsEveryTopicHiddenInItsBox)
         EXPECT_TRUE(box->multiLine);
         EXPECT_FALSE(box->visible);
         EXPECT_FALSE(box->locked);
-        EXPECT_EQ(box->left, kInfoTopicLeft);
-        EXPECT_EQ(box->top, kInfoTopicTop);
-        EXPECT_EQ(box->width, infoTopicLayout(topic).boxWidth);
-        EXPECT_EQ(box->height, infoTopicLayout(topic).boxHeight);
+        EXPECT_EQ(box->left, 90);
+        EXPECT_EQ(box->top, 120);
+        EXPECT_EQ(box->width, topicLayouts[size_t(topic - 1)].boxWidth);
+        EXPECT_EQ(box->height, topicLayouts[size_t(topic - 1)].boxHeight);
         EXPECT_EQ(box->scrollBars, scrolled.contains(topic) ? u"vertical"_s : u"none"_s);
     }
     const ControlDescription* go = infos.control(u"EasyButton1");

@@ -13,8 +13,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QSet<QString> windowKeys = {u"name"_s,       u"caption"_s, u"width"_s, u"height"_s,  u"backColor"_s,
-                                  u"background"_s, u"shaped"_s,  u"font"_s,  u"controls"_s};
+const QSet<QString> windowKeys = {u"name"_s,       u"caption"_s, u"width"_s, u"height"_s,   u"backColor"_s,
+                                  u"background"_s, u"shaped"_s,  u"font"_s,  u"controls"_s, u"layouts"_s};
 const QSet<QString> commonKeys = {u"kind"_s,   u"name"_s,      u"left"_s,     u"top"_s,      u"width"_s,
                                   u"height"_s, u"visible"_s,   u"enabled"_s,  u"tabIndex"_s, u"toolTip"_s,
                                   u"font"_s,   u"foreColor"_s, u"backColor"_s};
@@ -109,7 +109,54 @@ ControlDescription readControl(const QJsonObject& object, const QString& windowN
     return c;
 }
 
+// A list of objects under `key`, each handed to `read`.
+template <class Read>
+void forEachObject(const ValueReader& r, const QJsonObject& object, const QString& key, Read read)
+{
+    const QJsonValue list = object.value(key);
+    if (list.isUndefined())
+        return;
+    if (!list.isArray())
+        r.fail(u"\"%1\" must be a list"_s.arg(key));
+    for (const QJsonValue& item : list.toArray()) {
+        if (!item.isObject())
+            r.fail(u"every entry of \"%1\" must be an object"_s.arg(key));
+        read(item.toObject());
+    }
+}
+
+WindowLayout readLayout(const QJsonObject& object, const WindowDescription& window)
+{
+    const ValueReader r(object,
+                        u"window "_s + window.name + u" layout "_s + object.value(u"name"_s).toString());
+    r.allowOnly({u"name"_s, u"width"_s, u"height"_s, u"places"_s});
+    WindowLayout layout;
+    layout.name = r.string(u"name"_s);
+    if (layout.name.isEmpty())
+        r.fail(u"a layout needs a name"_s);
+    layout.width = r.integer(u"width"_s);
+    layout.height = r.integer(u"height"_s);
+    forEachObject(r, object, u"places"_s, [&](const QJsonObject& item) {
+        const ValueReader p(item, u"window "_s + window.name + u" layout "_s + layout.name);
+        p.allowOnly({u"control"_s, u"left"_s, u"top"_s});
+        LayoutPlace place{p.string(u"control"_s), p.integer(u"left"_s), p.integer(u"top"_s)};
+        if (!window.control(place.control))
+            p.fail(u"no control \"%1\" to place"_s.arg(place.control));
+        layout.places.append(std::move(place));
+    });
+    return layout;
+}
+
 } // namespace
+
+const WindowLayout* WindowDescription::layout(QStringView name) const
+{
+    for (const WindowLayout& l : layouts) {
+        if (l.name == name)
+            return &l;
+    }
+    return nullptr;
+}
 
 const ControlDescription* WindowDescription::control(QStringView name) const
 {
@@ -156,6 +203,14 @@ WindowDescription WindowDescription::fromJson(const QByteArray& json)
         names.insert(c.name);
         w.controls.append(std::move(c));
     }
+    QSet<QString> layoutNames;
+    forEachObject(r, object, u"layouts"_s, [&](const QJsonObject& item) {
+        WindowLayout layout = readLayout(item, w);
+        if (layoutNames.contains(layout.name))
+            r.fail(u"two layouts are named \"%1\""_s.arg(layout.name));
+        layoutNames.insert(layout.name);
+        w.layouts.append(std::move(layout));
+    });
     return w;
 }
 

@@ -57,6 +57,22 @@ struct ControlDescription {
     bool hasProperties = false;
 };
 
+// One control's place in a layout, in twips.
+struct LayoutPlace {
+    QString control;
+    int left = 0;
+    int top = 0;
+};
+
+// A named arrangement a window can take: its outer size, frame and title bar included, then
+// the places of some of its controls, set in this order.
+struct WindowLayout {
+    QString name;
+    int width = 0;
+    int height = 0;
+    QList<LayoutPlace> places;
+};
+
 struct WindowDescription {
     QString name;
     QString caption;
@@ -67,8 +83,10 @@ struct WindowDescription {
     bool shaped = false;
     std::optional<FontDescription> font;
     QList<ControlDescription> controls;
+    QList<WindowLayout> layouts;
 
     const ControlDescription* control(QStringView name) const;
+    const WindowLayout* layout(QStringView name) const;
 
     static WindowDescription fromJson(const QByteArray& json);
     // Reads ":/windows/<name>.json".

@@ -2,6 +2,9 @@
 
 #include "support/QtPrinters.h"
 
+#include <QPoint>
+#include <QSize>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -80,7 +83,29 @@ INSTANTIATE_TEST_SUITE_P(
         // A NUL in a name must not cut the message short.
         BadCase{R"({"name": "W\u0000\u001f", "width": "wide"})",
                 "window W\\u0000\\u001f: \"width\" must be a whole number"},
+        BadCase{
+            R"({"name": "W", "layouts": [{"name": "L", "places": [{"control": "X", "left": 1, "top": 2}]}]})",
+            "window W layout L: no control \"X\" to place"},
+        BadCase{R"({"name": "W", "layouts": [{"name": "L", "size": 3}]})", "unknown key \"size\""},
+        BadCase{R"({"name": "W", "layouts": [{"name": "L"}, {"name": "L"}]})", "two layouts are named \"L\""},
         BadCase{R"({"name": "W",)", "window description:"}));
+
+TEST(WindowDescription, ALayoutHoldsTheOuterSizeAndItsPlacesInOrder)
+{
+    const WindowDescription w = WindowDescription::fromJson(R"({"name": "W", "controls": [
+        {"kind": "Label", "name": "A"}, {"kind": "Label", "name": "B"}],
+        "layouts": [{"name": "Wide", "width": 4500, "height": 3000,
+                     "places": [{"control": "B", "left": 15, "top": 30}, {"control": "A", "left": 45, "top": 60}]}]})");
+    const WindowLayout* wide = w.layout(u"Wide");
+    ASSERT_NE(wide, nullptr);
+    EXPECT_EQ(QSize(wide->width, wide->height), QSize(4500, 3000));
+    ASSERT_EQ(wide->places.size(), 2);
+    EXPECT_EQ(wide->places[0].control, u"B"_s);
+    EXPECT_EQ(QPoint(wide->places[0].left, wide->places[0].top), QPoint(15, 30));
+    EXPECT_EQ(wide->places[1].control, u"A"_s);
+    EXPECT_EQ(QPoint(wide->places[1].left, wide->places[1].top), QPoint(45, 60));
+    EXPECT_EQ(w.layout(u"Narrow"), nullptr);
+}
 
 TEST(OleColorText, ReadsHexWithAndWithoutAmpersands)
 {
