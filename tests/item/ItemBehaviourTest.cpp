@@ -156,9 +156,10 @@ TEST_F(ItemTest, ADialogOpenedAgainWhileOpenKeepsItsInputs)
         const QString text = u"kept "_s + c.input.toString();
         type(dialog, c.input, text);
         click(editor(), c.opener);
-        EXPECT_EQ(&c.of(registry), &dialog) << what;
-        EXPECT_TRUE(dialog.isVisible()) << what;
-        EXPECT_EQ(dialog.control<TextField>(c.input).text(), text) << what;
+        Window& again = c.of(registry);
+        EXPECT_EQ(&again, &dialog) << what;
+        EXPECT_TRUE(again.isVisible()) << what;
+        EXPECT_EQ(again.control<TextField>(c.input).text(), text) << what;
     }
 }
 

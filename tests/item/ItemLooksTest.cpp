@@ -10,8 +10,6 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
-#include <optional>
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -178,7 +176,7 @@ struct HiddenBoxes {
     QStringList hidden;
 };
 
-TEST_F(ItemTest, OnlyTheHoldersScratchAndStatementBoxesAreHidden)
+TEST_F(ItemTest, OnlyTheInnerBoxesAndTheLegendStartHidden)
 {
     const HiddenBoxes cases[] = {
         {items,
@@ -244,7 +242,7 @@ TEST_F(ItemTest, TheLegendIsWhiteBehindItsLines)
     ASSERT_FALSE(face.isNull());
     for (const QPoint at :
          {QPoint(face.width() / 2, face.height() - 4), QPoint(face.width() - 4, face.height() / 2)})
-        EXPECT_EQ(face.pixelColor(at), QColor(Qt::white)) << at.x() << ',' << at.y();
+        EXPECT_EQ(face.pixelColor(at).name(), u"#ffffff"_s) << at.x() << ',' << at.y();
 }
 
 } // namespace
