@@ -34,11 +34,6 @@ QString containerRow(const QStringList& values)
            values.join(u"','"_s) + u"','0');"_s;
 }
 
-template <class W> Window& windowOf(WindowRegistry& registry)
-{
-    return registry.window<W>();
-}
-
 TEST_F(ItemTest, ThePageDialogsGoHandsOverWhateverItsEntryHolds)
 {
     PageID& pages = open<PageID>(u"EasyButton34");

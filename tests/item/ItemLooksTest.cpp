@@ -14,11 +14,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-template <class W> Window& windowOf(WindowRegistry& registry)
-{
-    return registry.window<W>();
-}
-
 struct WindowOf {
     const char* name;
     Window& (*of)(WindowRegistry&);
