@@ -41,6 +41,12 @@ inline QString itemStatementHead()
            QStringLiteral("`)VALUES\r\n");
 }
 
+// The window of that class, created unseen if it is closed: how a table of cases names a dialog.
+template <class W> Window& windowOf(WindowRegistry& registry)
+{
+    return registry.window<W>();
+}
+
 class ItemTest : public EditorTest<ITEMS> {
 protected:
     QString sqlArea() { return registry.window<ITEMS>().textBox(u"Text6").text(); }
