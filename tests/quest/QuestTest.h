@@ -4,9 +4,15 @@
 
 #include "platform/TextBox.h"
 #include "quest/Quest.h"
+#include "quest/QuestDialogs.h"
 #include "support/EditorTest.h"
 
+#include <QHash>
 #include <QString>
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
 
 // The 100 columns of the quests statement, in order.
 inline QStringList questColumns()
@@ -46,6 +52,20 @@ inline QString questStatementHead()
            QStringLiteral("`) VALUES\r\n");
 }
 
+// The quests statement of a quest whose fields and holders are as they start, but for the
+// columns given with their texts as they stand between the quotes.
+inline QString questStatement(const QHash<QString, QString>& changed)
+{
+    const QStringList columns = questColumns();
+    QStringList values;
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        // Title to ObjectiveText4 start empty, every other field and holder at '0'.
+        const QString initial = i >= 19 && i <= 28 ? QString() : QStringLiteral("0");
+        values.append(QStringLiteral("'") + changed.value(columns[i], initial) + QStringLiteral("'"));
+    }
+    return questStatementHead() + u'(' + values.join(u',') + QStringLiteral(");");
+}
+
 // A link row of the quest.
 inline QString linkRow(const QString& table, const QString& id, const QString& quest)
 {
@@ -53,8 +73,61 @@ inline QString linkRow(const QString& table, const QString& id, const QString& q
            id + QStringLiteral("','") + quest + QStringLiteral("');");
 }
 
+// A dialog of the quest window: the button that shows it and the window.
+struct QuestDialog {
+    const char* name;
+    QStringView opener;
+    Window& (*of)(WindowRegistry&);
+};
+
+inline const QList<QuestDialog>& fragmentDialogsOfQuest()
+{
+    static const QList<QuestDialog> dialogs = {
+        {"ReqItem", u"EasyButton9", [](WindowRegistry& r) -> Window& { return r.window<ReqItem>(); }},
+        {"ReqKill", u"EasyButton10", [](WindowRegistry& r) -> Window& { return r.window<ReqKill>(); }},
+        {"ReqCast", u"EasyButton11", [](WindowRegistry& r) -> Window& { return r.window<ReqCast>(); }},
+        {"ReqQuest", u"EasyButton15", [](WindowRegistry& r) -> Window& { return r.window<ReqQuest>(); }},
+        {"RewChoiceItem", u"EasyButton12",
+         [](WindowRegistry& r) -> Window& { return r.window<RewChoiceItem>(); }},
+        {"RewItem", u"EasyButton13", [](WindowRegistry& r) -> Window& { return r.window<RewItem>(); }},
+        {"RepFac", u"EasyButton14", [](WindowRegistry& r) -> Window& { return r.window<RepFac>(); }},
+    };
+    return dialogs;
+}
+
+inline const QList<QuestDialog>& flagDialogsOfQuest()
+{
+    static const QList<QuestDialog> dialogs = {
+        {"FlagsQuest", u"EasyButton1", [](WindowRegistry& r) -> Window& { return r.window<FlagsQuest>(); }},
+        {"SpecFlag", u"EasyButton7", [](WindowRegistry& r) -> Window& { return r.window<SpecFlag>(); }},
+        {"Race", u"EasyButton3", [](WindowRegistry& r) -> Window& { return r.window<Race>(); }},
+        {"Class", u"EasyButton4", [](WindowRegistry& r) -> Window& { return r.window<Class>(); }},
+    };
+    return dialogs;
+}
+
+// The dialog of that name, fragment or flag dialog.
+inline const QuestDialog& questDialog(std::string_view name)
+{
+    for (const QList<QuestDialog>* list : {&fragmentDialogsOfQuest(), &flagDialogsOfQuest()}) {
+        for (const QuestDialog& d : *list) {
+            if (d.name == name)
+                return d;
+        }
+    }
+    throw std::invalid_argument("no quest dialog " + std::string(name));
+}
+
 class QuestTest : public EditorTest<Quest> {
 protected:
     QString sqlArea() { return registry.window<Quest>().textBox(u"Text1").text(); }
     QString field(QStringView name) { return registry.window<Quest>().control<TextField>(name).text(); }
+    // Clicks the dialog's opener on the quest window and gives the dialog, shown for input.
+    Window& openDialog(const QuestDialog& dialog)
+    {
+        click(editor(), dialog.opener);
+        Window& w = dialog.of(registry);
+        presentForInput(w);
+        return w;
+    }
 };
