@@ -185,9 +185,6 @@ class CreateFileFailureTest : public ActionsTest, public ::testing::WithParamInt
 TEST_P(CreateFileFailureTest, NamesTheFileAndTheFailureInTheSystemsWords)
 {
     const Obstacle obstacle = GetParam().obstacle;
-    if (obstacle == Obstacle::FolderNotWritable && ::geteuid() == 0) {
-        GTEST_SKIP() << "root may write into any folder";
-    }
     if (obstacle == Obstacle::FileForTheFolder) {
         ASSERT_TRUE(QDir().mkpath(onDrive(u"VORNET"_s)));
         QFile blocker(onDrive(u"VORNET/ITEMS"_s));
