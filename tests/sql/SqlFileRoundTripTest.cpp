@@ -206,7 +206,8 @@ TEST_F(SqlFileRoundTrip, GeneratedTextsLoadBackByteForByte)
     }
 
     const QString path = output::filePath(u"OBJECTS", u"Generated texts");
-    ASSERT_TRUE(drive::writeFile(path, output::fileContents(text)));
+    output::FileContents contents(text);
+    ASSERT_TRUE(drive::writeFile(path, [&contents] { return contents.next(); }));
     const drive::Result<QByteArray> file = drive::readFile(path);
     ASSERT_TRUE(file) << file.reason().toStdString();
     ASSERT_EQ(db.run(*file), QString());
