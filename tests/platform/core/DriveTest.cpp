@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <grp.h>
+#include <linux/audit.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <sched.h>
@@ -24,6 +25,7 @@
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
+#include <ucontext.h>
 #include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -394,6 +396,74 @@ TEST_P(LackingTest, TheFileIsStillReplacedWholeAndNothingElseIsLeft)
 INSTANTIATE_TEST_SUITE_P(Lacks, LackingTest,
                          ::testing::Values(Lack::UnnamedFiles, Lack::UnnamedFilesUnknownToTheKernel,
                                            Lack::ProcessFileSystem));
+
+#if defined(__x86_64__)
+// What the folder syncs of a child saw: whether the target held the new text already.
+struct FolderSyncs {
+    const char* target = nullptr;
+    off_t newSize = 0;
+    int withTheNewFile = 0;
+    int withTheEarlierFile = 0;
+};
+FolderSyncs folderSyncs;
+
+// Stands in for fsync(): notes each folder it is asked to sync, then syncs as asked.
+void onFsync(int, siginfo_t*, void* context)
+{
+    greg_t* registers = static_cast<ucontext_t*>(context)->uc_mcontext.gregs;
+    const int descriptor = int(registers[REG_RDI]);
+    struct stat status {};
+    if (::fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode)) {
+        struct stat target {};
+        const bool replaced =
+            ::stat(folderSyncs.target, &target) == 0 && target.st_size == folderSyncs.newSize;
+        ++(replaced ? folderSyncs.withTheNewFile : folderSyncs.withTheEarlierFile);
+    }
+    registers[REG_RAX] = ::fdatasync(descriptor) == 0 ? 0 : -errno;
+}
+
+// Every fsync() of the process goes to onFsync from now on.
+bool watchFsync()
+{
+    struct sigaction action {};
+    action.sa_sigaction = onFsync;
+    action.sa_flags = SA_SIGINFO;
+    if (::sigaction(SIGSYS, &action, nullptr) != 0)
+        return false;
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 0, 2),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fsync, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_TRAP),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    sock_fprog program{sizeof filter / sizeof filter[0], filter};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+// A crash right after the write must not take the new folder entry with it.
+TEST_F(DriveTest, TheFolderIsSyncedOnceTheNewFileHasTakenTheTargetsPlace)
+{
+    put(local(u"out.SQL"_s), "earlier text");
+    const QByteArray newText("the new text, which is longer");
+    const QByteArray target = QFile::encodeName(local(u"out.SQL"_s));
+    folderSyncs = {target.constData(), off_t(newText.size())};
+    const ChildOutcome outcome = inChild(watchFsync, [&] {
+        const drive::Result<> written = drive::writeFile(u"C:\\out.SQL", newText);
+        return u"%1|%2 with the new file, %3 with the earlier one"_s
+            .arg(written ? u"written"_s : written.reason())
+            .arg(folderSyncs.withTheNewFile)
+            .arg(folderSyncs.withTheEarlierFile);
+    });
+    if (!outcome.prepared) {
+        GTEST_SKIP() << "fsync cannot be watched here";
+    }
+    EXPECT_EQ(outcome.output, u"written|1 with the new file, 0 with the earlier one"_s);
+    EXPECT_EQ(read(local(u"out.SQL"_s)), newText);
+}
+#endif
 
 TEST_F(DriveTest, ReplacingAFileKeepsItsPermissionsAndFollowsALink)
 {
