@@ -19,7 +19,6 @@
 
 #include <ostream>
 #include <sys/resource.h>
-#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
