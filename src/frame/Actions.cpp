@@ -49,9 +49,11 @@ void append(TextBox& target, const QStringList& statements)
 bool writeOutputFile(QStringView kindWord, const QString& name, const QString& text)
 {
     const QString path = output::filePath(kindWord, name);
-    if (const drive::Result failure = drive::writeFile(path, output::fileContents(text))) {
+    output::FileContents contents(text);
+    if (const drive::Result<> written = drive::writeFile(path, [&contents] { return contents.next(); });
+        !written) {
         MessageBox::show(u"The file %1 could not be written: %2"_s.arg(
-            MessageBox::fittedPath(drive::localPath(path)), failure->reason));
+            MessageBox::fittedPath(drive::localPath(path)), written.reason()));
         return false;
     }
     return true;

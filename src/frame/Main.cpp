@@ -47,7 +47,7 @@ void Main::load()
 {
     // Each folder is tried on its own; one that exists or cannot be made is passed over.
     for (const QString& folder : output::folders())
-        drive::createFolder(folder);
+        static_cast<void>(drive::createFolder(folder));
 }
 
 void returnToMainMenu(Editor& editor)

@@ -23,8 +23,8 @@ Wel::Wel() : Window(u"Wel"_s)
 void Wel::load()
 {
     const QString source = drive::programFolder() + u"/OCX_DLL/IrregForm.ocx"_s;
-    if (const drive::Result failure = drive::copyFile(source, shapeControlTarget))
+    if (const drive::Result<> copied = drive::copyFile(source, shapeControlTarget); !copied)
         MessageBox::show(u"The file %1 could not be copied to %2: %3"_s.arg(
             MessageBox::fittedPath(source), MessageBox::fittedPath(drive::localPath(shapeControlTarget)),
-            failure->reason));
+            copied.reason()));
 }

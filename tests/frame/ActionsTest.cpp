@@ -19,7 +19,6 @@
 
 #include <ostream>
 #include <sys/resource.h>
-#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -168,7 +167,14 @@ TEST_F(ActionsTest, MissingFolderIsReportedAndTheTextStays)
 }
 
 // What stands in the way of "CREATE FILE" for the item "Sword".
-enum class Obstacle { NoFolder, FileForTheFolder, FolderForTheFile, FileSizeLimit, FolderNotWritable };
+enum class Obstacle {
+    NoFolder,
+    FileForTheFolder,
+    FolderForTheFile,
+    FileSizeLimit,
+    FolderNotWritable,
+    FileReadOnly
+};
 
 struct FailureCase {
     Obstacle obstacle;
@@ -185,9 +191,6 @@ class CreateFileFailureTest : public ActionsTest, public ::testing::WithParamInt
 TEST_P(CreateFileFailureTest, NamesTheFileAndTheFailureInTheSystemsWords)
 {
     const Obstacle obstacle = GetParam().obstacle;
-    if (obstacle == Obstacle::FolderNotWritable && ::geteuid() == 0) {
-        GTEST_SKIP() << "root may write into any folder";
-    }
     if (obstacle == Obstacle::FileForTheFolder) {
         ASSERT_TRUE(QDir().mkpath(onDrive(u"VORNET"_s)));
         QFile blocker(onDrive(u"VORNET/ITEMS"_s));
@@ -199,6 +202,13 @@ TEST_P(CreateFileFailureTest, NamesTheFileAndTheFailureInTheSystemsWords)
     }
     if (obstacle == Obstacle::FolderNotWritable) {
         ASSERT_TRUE(QFile::setPermissions(onDrive(u"VORNET/ITEMS"_s), QFile::ReadOwner | QFile::ExeOwner));
+    }
+    if (obstacle == Obstacle::FileReadOnly) {
+        QFile earlier(onDrive(u"VORNET/ITEMS/ITEMS-Sword.SQL"_s));
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier");
+        earlier.close();
+        ASSERT_TRUE(earlier.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     }
     rlimit previous{};
     getrlimit(RLIMIT_FSIZE, &previous);
@@ -220,7 +230,8 @@ INSTANTIATE_TEST_SUITE_P(Obstacles, CreateFileFailureTest,
                                            FailureCase{Obstacle::FileForTheFolder, u"Not a directory"_s},
                                            FailureCase{Obstacle::FolderForTheFile, u"Is a directory"_s},
                                            FailureCase{Obstacle::FileSizeLimit, u"File too large"_s},
-                                           FailureCase{Obstacle::FolderNotWritable, u"Permission denied"_s}));
+                                           FailureCase{Obstacle::FolderNotWritable, u"Permission denied"_s},
+                                           FailureCase{Obstacle::FileReadOnly, u"Permission denied"_s}));
 
 // Points drive C at a folder that many folders deep, and gives the path "CREATE FILE" would write.
 QString deepDrive(const QString& driveC, int depth)

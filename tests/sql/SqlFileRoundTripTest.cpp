@@ -145,7 +145,7 @@ protected:
         ASSERT_TRUE(m_drive.isValid());
         qputenv("VORNET_DRIVE_C", QFile::encodeName(m_drive.path()));
         for (const QString& folder : output::folders())
-            ASSERT_FALSE(drive::createFolder(folder)) << folder.toStdString();
+            ASSERT_TRUE(drive::createFolder(folder)) << folder.toStdString();
         ASSERT_EQ(db.problem(), QString()) << "the test run's MariaDB server does not answer";
     }
     void TearDown() override { qunsetenv("VORNET_DRIVE_C"); }
@@ -206,9 +206,10 @@ TEST_F(SqlFileRoundTrip, GeneratedTextsLoadBackByteForByte)
     }
 
     const QString path = output::filePath(u"OBJECTS", u"Generated texts");
-    ASSERT_FALSE(drive::writeFile(path, output::fileContents(text)));
-    const std::optional<QByteArray> file = drive::readFile(path);
-    ASSERT_TRUE(file);
+    output::FileContents contents(text);
+    ASSERT_TRUE(drive::writeFile(path, [&contents] { return contents.next(); }));
+    const drive::Result<QByteArray> file = drive::readFile(path);
+    ASSERT_TRUE(file) << file.reason().toStdString();
     ASSERT_EQ(db.run(*file), QString());
 
     const QList<QStringList> rows = db.rows(u"props"_s, columns, u"CAST(`entry` AS UNSIGNED)"_s);

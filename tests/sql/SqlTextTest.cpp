@@ -147,11 +147,69 @@ TEST(OutputFile, PathFromKindWordAndSafeName)
     EXPECT_EQ(output::filePath(u"QUESTS", u"Who? Me/You"), u"C:\\VORNET\\QUESTS\\QUESTS-Who_ Me_You.SQL"_s);
 }
 
+// The pieces of the file that holds `text`, up to the empty one that ends them.
+QList<QByteArray> filePieces(QStringView text)
+{
+    output::FileContents contents(text);
+    QList<QByteArray> pieces;
+    for (QByteArrayView piece = contents.next(); !piece.isEmpty(); piece = contents.next())
+        pieces.append(piece.toByteArray());
+    return pieces;
+}
+
+QByteArray fileBytes(QStringView text)
+{
+    return filePieces(text).join();
+}
+
 TEST(OutputFile, ContentsEndInExactlyOneLineBreak)
 {
-    EXPECT_EQ(output::fileContents(u""), QByteArray("\r\n"));
-    EXPECT_EQ(output::fileContents(u"\r\n\r\nINSERT;"), QByteArray("\r\n\r\nINSERT;\r\n"));
-    EXPECT_EQ(output::fileContents(u"é"), QByteArray("\xC3\xA9\r\n"));
+    EXPECT_EQ(fileBytes(u""), QByteArray("\r\n"));
+    EXPECT_EQ(fileBytes(u"\r\n\r\nINSERT;"), QByteArray("\r\n\r\nINSERT;\r\n"));
+    EXPECT_EQ(fileBytes(u"é"), QByteArray("\xC3\xA9\r\n"));
+    EXPECT_EQ(fileBytes(u"a"_s + QChar(0xDC00) + QChar(0xD800) + u"b"_s), QByteArray("a??b\r\n"));
 }
+
+struct ContentsCase {
+    const char* name;
+    QString text;
+};
+
+void PrintTo(const ContentsCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FileContentsTest : public ::testing::TestWithParam<ContentsCase> {};
+
+// Whatever lies across the edge of a piece, the file holds the bytes of the whole text as one.
+TEST_P(FileContentsTest, AreTheTextAsUtf8AndOneLineBreakInBoundedPieces)
+{
+    const QString& text = GetParam().text;
+    const QList<QByteArray> pieces = filePieces(text);
+    EXPECT_EQ(pieces.join(), text.toUtf8() + "\r\n");
+    for (const QByteArray& piece : pieces)
+        EXPECT_LE(piece.size(), 3 * output::FileContents::pieceLength);
+}
+
+constexpr qsizetype edge = output::FileContents::pieceLength;
+const QString highSurrogate(QChar(0xD83D));
+const QString lowSurrogate(QChar(0xDE00));
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, FileContentsTest,
+    ::testing::Values(
+        ContentsCase{"one piece exactly", QString(edge, u'a')},
+        ContentsCase{"four pieces", QString(4 * edge, u'b')},
+        ContentsCase{"pair across the edge", QString(edge - 1, u'c') + highSurrogate + lowSurrogate + u"d"_s},
+        ContentsCase{"pair after the edge", QString(edge, u'e') + highSurrogate + lowSurrogate},
+        ContentsCase{"lone high surrogate at the edge", QString(edge - 1, u'f') + highSurrogate + u"g"_s},
+        ContentsCase{"lone low surrogate after the edge", QString(edge, u'h') + lowSurrogate + u"i"_s},
+        ContentsCase{"lone high surrogate ends the text", QString(edge - 1, u'j') + highSurrogate},
+        ContentsCase{"lone surrogates inside",
+                     u"k"_s + lowSurrogate + highSurrogate + u"l"_s + highSurrogate},
+        ContentsCase{"letters of every width over many pieces",
+                     (u"é名"_s + highSurrogate + lowSurrogate + u"x\r\n"_s).repeated(edge / 2) +
+                         lowSurrogate + (u"ø"_s + highSurrogate + lowSurrogate).repeated(edge)}));
 
 } // namespace

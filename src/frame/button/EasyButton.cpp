@@ -125,7 +125,7 @@ void EasyButton::setSoundFileName(const QString& newSound)
     }
     m_SoundFileName = newSound;
     // A file that cannot be read leaves the image as it was.
-    if (const std::optional<QByteArray> bytes = drive::readFile(newSound))
+    if (const drive::Result<QByteArray> bytes = drive::readFile(newSound))
         m_SoundBytes = *bytes;
     emit PropertyChanged(u"SoundFileName"_s);
 }
@@ -283,7 +283,7 @@ void EasyButton::UserControl_ReadProperties(const PropertyBag& PropBag)
     } else if (m_UseSound == 2) {
         if (isBlank(m_SoundFileName))
             m_UseSound = 0;
-        else if (const std::optional<QByteArray> bytes = drive::readFile(m_SoundFileName))
+        else if (const drive::Result<QByteArray> bytes = drive::readFile(m_SoundFileName))
             m_SoundBytes = *bytes;
     }
 
