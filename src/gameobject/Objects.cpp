@@ -1,39 +1,16 @@
 #include "gameobject/Objects.h"
 
 #include "creature/CreatureDialogs.h"
+#include "gameobject/GameObjectStatements.h"
 #include "platform/SimpleControls.h"
 #include "platform/TextBox.h"
 #include "platform/WindowRegistry.h"
 
 #include <array>
-#include <initializer_list>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-const sql::StatementTable& gameobjectNames()
-{
-    static const sql::StatementTable table = [] {
-        sql::StatementTable t{u"gameobject_names"_s, sql::Separator::Comma, sql::Joint::Blank, {}};
-        const std::initializer_list<std::pair<const char16_t*, const char16_t*>> columns = {
-            {u"entry", u"ItemID"},
-            {u"Type", u"TypeObj"},
-            {u"DisplayID", u"DisplID"},
-            {u"Name", u"NameObj"},
-            {u"spellfocus", u"SpellF"}};
-        for (const auto& [column, control] : columns)
-            t.columns.append(sql::Column::control(QString::fromUtf16(column), QString::fromUtf16(control)));
-        for (int i = 1; i <= 9; ++i)
-            t.columns.append(
-                sql::Column::control(u"sound"_s + QString::number(i), u"Sond0"_s + QString::number(i)));
-        for (int i = 1; i <= 14; ++i)
-            t.columns.append(sql::Column::control(u"unknown"_s + QString::number(i),
-                                                  u"Unk"_s + QString::number(i).rightJustified(2, u'0')));
-        return t;
-    }();
-    return table;
-}
 
 struct PresetValue {
     QStringView field;
@@ -92,7 +69,7 @@ Objects::Objects() : Editor(editorSetup())
 
 QStringList Objects::statements() const
 {
-    return {actions::compose(gameobjectNames(), *this)};
+    return {actions::compose(gameobject::gameobjectNames(), *this)};
 }
 
 void Objects::openObjectLoot()
