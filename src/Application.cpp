@@ -17,11 +17,10 @@ namespace application {
 void prepare()
 {
     registerEasyButton();
-    WindowRegistry& registry = WindowRegistry::instance();
-    registry.define<NPC>(u"NPC"_s);
-    registry.define<ITEMS>(u"ITEMS"_s);
-    registry.define<Objects>(u"Objects"_s);
-    registry.define<Quest>(u"Quest"_s);
+    Editor::define<NPC>();
+    Editor::define<ITEMS>();
+    Editor::define<Objects>();
+    Editor::define<Quest>();
 }
 
 void start()

@@ -14,14 +14,11 @@ namespace {
 StatementDialogSetup creatureDialog(const char16_t* description, const char16_t* keyField,
                                     const char16_t* message, const sql::StatementTable& statement)
 {
-    StatementDialogSetup setup;
-    setup.description = QString::fromUtf16(description);
-    setup.keyField = QString::fromUtf16(keyField);
-    setup.message = QString::fromUtf16(message);
-    setup.statement = statement;
-    setup.targetEditor = u"NPC"_s;
-    setup.targetArea = u"Text1"_s;
-    return setup;
+    return {.description = QString::fromUtf16(description),
+            .keyField = QString::fromUtf16(keyField),
+            .message = QString::fromUtf16(message),
+            .statement = statement,
+            .targetEditor = editorWindow<NPC>};
 }
 
 StatementDialogSetup objectLootSetup()
@@ -42,15 +39,11 @@ StatementDialogSetup trainerSetup()
 
 FlagDialogSetup npcFlagsSetup()
 {
-    static constexpr qint64 values[] = {1,     2,      16,     128,    4096,    8192,    16384,   32768,
-                                        65536, 131072, 262144, 524288, 1048576, 2097152, 4194304, 268435456};
-    FlagDialogSetup setup;
-    setup.description = u"NPCFlags"_s;
-    for (int i = 0; i < 16; ++i)
-        setup.boxes.append({u"Check"_s + QString::number(i + 1), values[i]});
-    setup.targetEditor = u"NPC"_s;
-    setup.targetField = u"Flags"_s;
-    return setup;
+    return {.description = u"NPCFlags"_s,
+            .boxes = FlagBox::checks({1, 2, 16, 128, 4096, 8192, 16384, 32768, 65536, 131072, 262144, 524288,
+                                      1048576, 2097152, 4194304, 268435456}),
+            .targetEditor = editorWindow<NPC>,
+            .targetField = u"Flags"_s};
 }
 
 } // namespace
@@ -63,9 +56,11 @@ CreatureL::CreatureL()
 
 ObjectLoot::ObjectLoot() : StatementDialog(objectLootSetup()) {}
 
-QString ObjectLoot::targetEditor() const
+Editor& ObjectLoot::targetEditor() const
 {
-    return textBox(u"Text1").text() == u"Objects" ? u"Objects"_s : u"NPC"_s;
+    // The game object editor names itself in the caller tag; it is built on this library.
+    const QString tag = textBox(u"Text1").text();
+    return tag == u"Objects" ? Editor::named(tag) : editorWindow<NPC>();
 }
 
 Vendor::Vendor()

@@ -18,7 +18,7 @@ public:
     ObjectLoot();
 
 protected:
-    QString targetEditor() const override;
+    Editor& targetEditor() const override;
 };
 
 class Vendor : public StatementDialog {

@@ -3,7 +3,17 @@
 #include "frame/Clicks.h"
 #include "platform/SimpleControls.h"
 #include "platform/TextBox.h"
-#include "platform/WindowRegistry.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+QList<FlagBox> FlagBox::checks(const QList<qint64>& values)
+{
+    QList<FlagBox> boxes;
+    boxes.reserve(values.size());
+    for (qint64 value : values)
+        boxes.append({u"Check"_s + QString::number(boxes.size() + 1), value});
+    return boxes;
+}
 
 FlagDialog::FlagDialog(FlagDialogSetup setup) : Window(setup.description), m_setup(std::move(setup))
 {
@@ -24,7 +34,6 @@ void FlagDialog::go()
 {
     TextBox& scratch = textBox(m_setup.scratch);
     scratch.setText(QString::number(sum()));
-    Window& editor = WindowRegistry::instance().window(m_setup.targetEditor);
-    editor.control<TextField>(m_setup.targetField).setText(scratch.text());
+    m_setup.targetEditor().control<TextField>(m_setup.targetField).setText(scratch.text());
     close();
 }

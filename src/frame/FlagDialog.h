@@ -2,6 +2,7 @@
 // A dialog of check boxes, each standing for a flag value. "GO" writes the plain sum of the
 // ticked boxes' values over one field of an editor and closes; every opening starts unticked.
 
+#include "frame/Editor.h"
 #include "platform/Window.h"
 
 #include <QList>
@@ -9,6 +10,9 @@
 struct FlagBox {
     QString box;
     qint64 value;
+
+    // The boxes "Check1", "Check2", ... standing for these values in order.
+    static QList<FlagBox> checks(const QList<qint64>& values);
 };
 
 struct FlagDialogSetup {
@@ -16,8 +20,8 @@ struct FlagDialogSetup {
     QList<FlagBox> boxes;
     // The hidden box the sum is written into first.
     QString scratch = QStringLiteral("Text1");
-    // The editor (by window name) and the field the sum replaces.
-    QString targetEditor;
+    // The editor and the field the sum replaces.
+    EditorTarget targetEditor = nullptr;
     QString targetField;
     QString goButton = QStringLiteral("EasyButton1");
 };

@@ -3,8 +3,16 @@
 #include "frame/Clicks.h"
 #include "frame/Infos.h"
 #include "platform/TextBox.h"
-#include "platform/WindowRegistry.h"
 #include "sql/SqlText.h"
+
+QList<FragmentValue> FragmentValue::controls(const QStringList& names)
+{
+    QList<FragmentValue> values;
+    values.reserve(names.size());
+    for (const QString& name : names)
+        values.append(control(name));
+    return values;
+}
 
 FragmentDialog::FragmentDialog(FragmentDialogSetup setup)
     : Window(setup.description), m_setup(std::move(setup))
@@ -28,7 +36,6 @@ void FragmentDialog::go()
 {
     TextBox& scratch = textBox(m_setup.scratch);
     scratch.setText(fragment());
-    Window& editor = WindowRegistry::instance().window(m_setup.targetEditor);
-    editor.textBox(m_setup.targetHolder).setText(scratch.text());
+    m_setup.targetEditor().textBox(m_setup.targetHolder).setText(scratch.text());
     close();
 }

@@ -3,6 +3,7 @@
 // of its editor and closes; the close button closes without writing. Every opening starts from
 // the initial texts: the dialog never reads its holder back.
 
+#include "frame/Editor.h"
 #include "frame/Infos.h"
 #include "platform/Window.h"
 
@@ -16,15 +17,17 @@ struct FragmentValue {
 
     static FragmentValue control(QString name) { return {Source::Control, std::move(name)}; }
     static FragmentValue constant(QString text) { return {Source::Constant, std::move(text)}; }
+    // The inputs of those names, in this order.
+    static QList<FragmentValue> controls(const QStringList& names);
 };
 
 struct FragmentDialogSetup {
     QString description;
     QList<FragmentValue> values;
-    // The editor (by window name) and its fragment holder that "GO" replaces.
-    QString targetEditor;
+    // The editor and its fragment holder that "GO" replaces.
+    EditorTarget targetEditor = nullptr;
     QString targetHolder;
-    QList<FieldHelpButton> fieldHelp;
+    QList<FieldHelpButton> fieldHelp = {};
     QString scratch = QStringLiteral("Text1");
     QString goButton = QStringLiteral("EasyButton1");
     QString closeButton = QStringLiteral("EasyButton3");

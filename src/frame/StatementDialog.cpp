@@ -2,7 +2,6 @@
 
 #include "frame/Clicks.h"
 #include "platform/TextBox.h"
-#include "platform/WindowRegistry.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -33,11 +32,11 @@ void StatementDialog::go()
             close();
         return;
     }
-    TextBox& target = WindowRegistry::instance().window(targetEditor()).textBox(m_setup.targetArea);
+    Editor& editor = targetEditor();
     if (m_setup.handover == StatementDialogSetup::Handover::Replace)
-        target.setText(box.text());
+        editor.textBox(m_setup.replacedBox).setText(box.text());
     else
-        target.append(box.text());
+        editor.sqlArea().append(box.text());
     close();
 }
 

@@ -5,6 +5,7 @@
 // points its setup names.
 
 #include "frame/Actions.h"
+#include "frame/Editor.h"
 #include "platform/Window.h"
 #include "sql/StatementTable.h"
 
@@ -14,8 +15,9 @@ struct StatementDialogSetup {
     // What "GO" tests first: the key field (unfilled empties the box), or only that the box
     // holds something (an empty box does nothing and the dialog stays open).
     enum class GoCheck { KeyField, BoxFilled };
-    // How "GO" hands the box over: appended to the target, or replacing it whole.
-    enum class Handover { Append, Replace };
+    // How "GO" hands the box over: appended to the editor's SQL text area, or replacing one
+    // other box of the editor whole.
+    enum class Handover { AppendToSqlArea, Replace };
 
     QString description;
     // The field "ADD" and "GO" require, its empty value being "0", and the message it gives.
@@ -27,10 +29,10 @@ struct StatementDialogSetup {
     GoCheck goCheck = GoCheck::KeyField;
     // Whether the dialog stays open after a "GO" that found the key field unfilled.
     bool staysOpenWhenUnfilled = true;
-    // The editor (by window name) and its box that "GO" hands the statements to.
-    QString targetEditor;
-    QString targetArea;
-    Handover handover = Handover::Append;
+    // The editor "GO" hands the statements to, how, and with Replace the box it replaces.
+    EditorTarget targetEditor = nullptr;
+    Handover handover = Handover::AppendToSqlArea;
+    QString replacedBox = {};
     QString addButton = QStringLiteral("EasyButton1");
     QString goButton = QStringLiteral("EasyButton2");
     QString closeButton = QStringLiteral("EasyButton3");
@@ -46,7 +48,7 @@ public:
 
 protected:
     // The editor that receives the rows; the object-loot dialog chooses by its caller tag.
-    virtual QString targetEditor() const { return m_setup.targetEditor; }
+    virtual Editor& targetEditor() const { return m_setup.targetEditor(); }
 
 private:
     StatementDialogSetup m_setup;

@@ -1,29 +1,11 @@
 #include "frame/View.h"
 
 #include "frame/Clicks.h"
+#include "frame/Editor.h"
 #include "platform/TextBox.h"
 #include "platform/WindowRegistry.h"
 
-#include <array>
-
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-// The SQL text area each caller tag names.
-struct SqlArea {
-    QStringView tag;
-    QStringView editor;
-    QStringView area;
-};
-
-constexpr std::array<SqlArea, 3> sqlAreas = {{
-    {u"NPC", u"NPC", u"Text1"},
-    {u"ITEMS", u"ITEMS", u"Text6"},
-    {u"QUEST", u"Quest", u"Text1"},
-}};
-
-} // namespace
 
 View::View() : Window(u"View"_s)
 {
@@ -33,13 +15,8 @@ View::View() : Window(u"View"_s)
 
 void View::go()
 {
-    const QString tag = textBox(u"Text2").text();
-    for (const SqlArea& target : sqlAreas) {
-        if (tag == target.tag) {
-            Window& editor = WindowRegistry::instance().window(target.editor.toString());
-            editor.textBox(target.area).setText(textBox(u"Text1").text());
-        }
-    }
+    if (Editor* editor = Editor::withViewTag(textBox(u"Text2").text()))
+        editor->sqlArea().setText(textBox(u"Text1").text());
     close();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The SQL view: a copy of an editor's SQL text area to read and edit, written back over that
-// area by "GO" according to the caller tag in the hidden `Text2`.
+// area by "GO": the area of the editor whose tag the hidden `Text2` holds.
 
 #include "platform/Window.h"
 

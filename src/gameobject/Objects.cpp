@@ -1,44 +1,16 @@
 #include "gameobject/Objects.h"
 
 #include "creature/CreatureDialogs.h"
-#include "frame/Actions.h"
-#include "frame/Clicks.h"
-#include "frame/HelpNPC.h"
-#include "frame/Infos.h"
-#include "frame/Main.h"
+#include "gameobject/GameObjectStatements.h"
 #include "platform/SimpleControls.h"
 #include "platform/TextBox.h"
 #include "platform/WindowRegistry.h"
 
 #include <array>
-#include <initializer_list>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-const sql::StatementTable& gameobjectNames()
-{
-    static const sql::StatementTable table = [] {
-        sql::StatementTable t{u"gameobject_names"_s, sql::Separator::Comma, sql::Joint::Blank, {}};
-        const std::initializer_list<std::pair<const char16_t*, const char16_t*>> columns = {
-            {u"entry", u"ItemID"},
-            {u"Type", u"TypeObj"},
-            {u"DisplayID", u"DisplID"},
-            {u"Name", u"NameObj"},
-            {u"spellfocus", u"SpellF"}};
-        for (const auto& [column, control] : columns)
-            t.columns.append(sql::Column::control(QString::fromUtf16(column), QString::fromUtf16(control)));
-        for (int i = 1; i <= 9; ++i)
-            t.columns.append(
-                sql::Column::control(u"sound"_s + QString::number(i), u"Sond0"_s + QString::number(i)));
-        for (int i = 1; i <= 14; ++i)
-            t.columns.append(sql::Column::control(u"unknown"_s + QString::number(i),
-                                                  u"Unk"_s + QString::number(i).rightJustified(2, u'0')));
-        return t;
-    }();
-    return table;
-}
 
 struct PresetValue {
     QStringView field;
@@ -64,31 +36,40 @@ constexpr std::array<Preset, 8> presets = {{
 
 } // namespace
 
-Objects::Objects() : Editor(u"Objects"_s)
+const EditorSetup& Objects::editorSetup()
 {
-    onClick(*this, u"EasyButton15", [this] { add(); });
-    onClick(*this, u"EasyButton17", [this] { createFile(); });
+    // The SQL text area is visible and edited in place: there is no SQL view.
+    static const EditorSetup setup{
+        .description = u"Objects"_s,
+        .sqlArea = u"Text1"_s,
+        .fileKind = u"OBJECTS"_s,
+        .nameField = u"NameObj"_s,
+        .addCheck = {.field = u"ItemID"_s,
+                     .emptyValue = u"0"_s,
+                     .message = u"You need to fill the field OBJECT ID."_s},
+        .createFileCheck = {.field = u"Text1"_s,
+                            .emptyValue = u""_s,
+                            .message = u"You need to have text in the field VORNET."_s,
+                            .order = actions::FocusOrder::MessageOnly},
+        .helpPage = HelpPage::GameObject,
+        .fieldHelp = {{u"EasyButton2"_s, InfoTopic::GameObjectTypes}},
+        .buttons = {.add = u"EasyButton15"_s,
+                    .createFile = u"EasyButton17"_s,
+                    .help = u"EasyButton11"_s,
+                    .back = u"EasyButton4"_s},
+    };
+    return setup;
+}
+
+Objects::Objects() : Editor(editorSetup())
+{
     onClick(*this, u"EasyButton1", [this] { openObjectLoot(); });
-    onClick(*this, u"EasyButton3", [] { WindowRegistry::instance().show<Sample>(); });
-    onClick(*this, u"EasyButton11", [] { showGeneralHelp(HelpPage::GameObject); });
-    onClick(*this, u"EasyButton2", [] { showFieldHelp(InfoTopic::GameObjectTypes); });
-    onClick(*this, u"EasyButton4", [this] { returnToMainMenu(*this); });
+    showsOnClick<Sample>(u"EasyButton3");
 }
 
-void Objects::add()
+QStringList Objects::statements() const
 {
-    if (!actions::requireField(textBox(u"ItemID"), u"0", u"You need to fill the field OBJECT ID."_s,
-                               actions::FocusOrder::FocusThenMessage))
-        return;
-    actions::append(textBox(u"Text1"), {actions::compose(gameobjectNames(), *this)});
-}
-
-void Objects::createFile()
-{
-    if (!actions::requireField(textBox(u"Text1"), u"", u"You need to have text in the field VORNET."_s,
-                               actions::FocusOrder::MessageOnly))
-        return;
-    actions::writeOutputFile(u"OBJECTS", textBox(u"NameObj").text(), textBox(u"Text1").text());
+    return {actions::compose(gameobject::gameobjectNames(), *this)};
 }
 
 void Objects::openObjectLoot()

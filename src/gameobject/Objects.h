@@ -1,6 +1,6 @@
 #pragma once
 // The game object editor: one game object's fields, "ADD" composing its gameobject_names
-// statement into the visible SQL text area `Text1`, "CREATE FILE", the object-loot dialog in
+// statement into the visible SQL text area, "CREATE FILE", the object-loot dialog in
 // game-object mode, the presets and the help.
 
 #include "frame/Editor.h"
@@ -9,10 +9,12 @@ class Objects : public Editor {
     Q_OBJECT
 public:
     Objects();
+    static const EditorSetup& editorSetup();
 
-    void add();
-    void createFile();
     void openObjectLoot();
+
+protected:
+    QStringList statements() const override;
 };
 
 // The preset dialog: each of its eight buttons writes fixed values into the game object editor.

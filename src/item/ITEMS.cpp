@@ -1,11 +1,5 @@
 #include "item/ITEMS.h"
 
-#include "frame/Actions.h"
-#include "frame/Clicks.h"
-#include "frame/HelpNPC.h"
-#include "frame/Infos.h"
-#include "frame/Main.h"
-#include "frame/View.h"
 #include "item/ItemClasses.h"
 #include "item/ItemDialogs.h"
 #include "item/ItemStatements.h"
@@ -17,71 +11,70 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The value-list combos, converted in this order by "ADD".
-constexpr QStringView convertedCombos[] = {u"Class", u"Unique", u"Ammotype"};
-
 // The legend's size after a class pick, in twips.
 constexpr int legendWidth = 2685;
 constexpr int legendHeight = 1905;
 
-const QList<FieldHelpButton>& fieldHelpButtons()
-{
-    static const QList<FieldHelpButton> buttons{
-        {u"EasyButton1"_s, InfoTopic::DisplayId},       {u"EasyButton2"_s, InfoTopic::Quality},
-        {u"EasyButton3"_s, InfoTopic::ItemFlags},       {u"EasyButton4"_s, InfoTopic::InventorySlots},
-        {u"EasyButton5"_s, InfoTopic::Classes},         {u"EasyButton6"_s, InfoTopic::Races},
-        {u"EasyButton7"_s, InfoTopic::ItemSkills},      {u"EasyButton8"_s, InfoTopic::Factions},
-        {u"EasyButton9"_s, InfoTopic::ReputationRanks}, {u"EasyButton12"_s, InfoTopic::BagFamilies},
-        {u"EasyButton33"_s, InfoTopic::Bonding},        {u"EasyButton35"_s, InfoTopic::Languages},
-        {u"EasyButton36"_s, InfoTopic::PageMaterials},  {u"EasyButton37"_s, InfoTopic::LockIds},
-        {u"EasyButton38"_s, InfoTopic::Materials},      {u"EasyButton39"_s, InfoTopic::SheathTypes},
-    };
-    return buttons;
-}
-
-template <class Dialog> void showDialog()
-{
-    WindowRegistry::instance().show<Dialog>();
-}
-
 } // namespace
 
-ITEMS::ITEMS() : Editor(u"ITEMS"_s)
+const EditorSetup& ITEMS::editorSetup()
 {
-    onClick(*this, u"EasyButton15", [this] { add(); });
-    onClick(*this, u"EasyButton17", [this] { createFile(); });
-    onClick(*this, u"EasyButton11", showDialog<Stats>);
-    onClick(*this, u"EasyButton21", showDialog<Damage>);
-    onClick(*this, u"EasyButton23", showDialog<Spell>);
-    onClick(*this, u"EasyButton10", showDialog<Resist>);
-    onClick(*this, u"EasyButton14", showDialog<Socket>);
-    onClick(*this, u"EasyButton34", showDialog<PageID>);
+    static const EditorSetup setup{
+        .description = u"ITEMS"_s,
+        .sqlArea = u"Text6"_s,
+        .viewTag = u"ITEMS"_s,
+        .fileKind = u"ITEMS"_s,
+        .nameField = u"ItemName"_s,
+        .addCheck = {.field = u"ItemName"_s,
+                     .emptyValue = u""_s,
+                     .message = u"You need to fill the field NAME."_s},
+        .createFileCheck = {.field = u"ItemName"_s,
+                            .emptyValue = u""_s,
+                            .message = u"You need to fill the field NAME."_s},
+        .convertedCombos = {u"Class"_s, u"Unique"_s, u"Ammotype"_s},
+        .helpPage = HelpPage::Items,
+        .fieldHelp = {{u"EasyButton1"_s, InfoTopic::DisplayId},
+                      {u"EasyButton2"_s, InfoTopic::Quality},
+                      {u"EasyButton3"_s, InfoTopic::ItemFlags},
+                      {u"EasyButton4"_s, InfoTopic::InventorySlots},
+                      {u"EasyButton5"_s, InfoTopic::Classes},
+                      {u"EasyButton6"_s, InfoTopic::Races},
+                      {u"EasyButton7"_s, InfoTopic::ItemSkills},
+                      {u"EasyButton8"_s, InfoTopic::Factions},
+                      {u"EasyButton9"_s, InfoTopic::ReputationRanks},
+                      {u"EasyButton12"_s, InfoTopic::BagFamilies},
+                      {u"EasyButton33"_s, InfoTopic::Bonding},
+                      {u"EasyButton35"_s, InfoTopic::Languages},
+                      {u"EasyButton36"_s, InfoTopic::PageMaterials},
+                      {u"EasyButton37"_s, InfoTopic::LockIds},
+                      {u"EasyButton38"_s, InfoTopic::Materials},
+                      {u"EasyButton39"_s, InfoTopic::SheathTypes}},
+        .buttons = {.add = u"EasyButton15"_s,
+                    .createFile = u"EasyButton17"_s,
+                    .sqlView = u"EasyButton13"_s,
+                    .help = u"EasyButton19"_s,
+                    .back = u"EasyButton18"_s},
+    };
+    return setup;
+}
+
+ITEMS::ITEMS() : Editor(editorSetup())
+{
+    showsOnClick<Stats>(u"EasyButton11");
+    showsOnClick<Damage>(u"EasyButton21");
+    showsOnClick<Spell>(u"EasyButton23");
+    showsOnClick<Resist>(u"EasyButton10");
+    showsOnClick<Socket>(u"EasyButton14");
+    showsOnClick<PageID>(u"EasyButton34");
     onClick(*this, u"EasyButton16", [this] { openItemLoot(); });
-    onClick(*this, u"EasyButton13", [this] { openSqlView(textBox(u"Text6").text(), u"ITEMS"_s); });
-    onClick(*this, u"EasyButton19", [] { showGeneralHelp(HelpPage::Items); });
-    onClick(*this, u"EasyButton18", [this] { returnToMainMenu(*this); });
-    connectFieldHelp(*this, fieldHelpButtons());
     connect(&comboBox(u"Class"), &ComboBox::click, this, &ITEMS::pickClass);
     connect(&comboBox(u"ItemSub"), &ComboBox::click, this, [this] { textBox(u"Text1").setVisible(false); });
 }
 
-void ITEMS::add()
+QStringList ITEMS::statements() const
 {
-    if (!actions::requireField(textBox(u"ItemName"), u"", u"You need to fill the field NAME."_s,
-                               actions::FocusOrder::FocusThenMessage))
-        return;
-    for (QStringView combo : convertedCombos)
-        actions::convertValueList(comboBox(combo));
     // The page statements follow every item statement, directly after its ");".
-    actions::append(textBox(u"Text6"), {actions::compose(item::items(), *this), textBox(u"Text8").text()});
-}
-
-void ITEMS::createFile()
-{
-    if (!actions::requireField(textBox(u"ItemName"), u"", u"You need to fill the field NAME."_s,
-                               actions::FocusOrder::FocusThenMessage))
-        return;
-    actions::writeOutputFile(u"ITEMS", textBox(u"ItemName").text(), textBox(u"Text6").text());
+    return {actions::compose(item::items(), *this), textBox(u"Text8").text()};
 }
 
 void ITEMS::pickClass()

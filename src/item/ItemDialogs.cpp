@@ -1,117 +1,106 @@
 #include "item/ItemDialogs.h"
 
+#include "item/ITEMS.h"
 #include "item/ItemStatements.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// Two digits, as the dialogs number their fields ("Type01" ... "Type10").
-QString twoDigits(int n)
+// The dialogs number their inputs with two digits, every stem for one number before the next
+// ("Min01", "Max01", "Type01", "Min02", ...).
+QList<FragmentValue> numberedInputs(std::initializer_list<const char16_t*> stems, int count)
 {
-    return QString::number(n).rightJustified(2, u'0');
+    return FragmentValue::controls(sql::numberedNames(stems, count, sql::Numbering::NumberByNumber, 2));
 }
 
-FragmentDialogSetup itemDialog(const char16_t* description, const char16_t* holder)
+// Field-help buttons "EasyButton<n>" that all show one topic.
+QList<FieldHelpButton> helpButtons(std::initializer_list<int> numbers, InfoTopic topic)
 {
-    FragmentDialogSetup setup;
-    setup.description = QString::fromUtf16(description);
-    setup.targetEditor = u"ITEMS"_s;
-    setup.targetHolder = QString::fromUtf16(holder);
-    return setup;
-}
-
-// For each number 1 to `count`, the inputs of the stems in order ("Min01", "Max01", "Type01", ...).
-void addNumbered(FragmentDialogSetup& setup, std::initializer_list<const char16_t*> stems, int count)
-{
-    for (int n = 1; n <= count; ++n) {
-        for (const char16_t* stem : stems)
-            setup.values.append(FragmentValue::control(QString::fromUtf16(stem) + twoDigits(n)));
-    }
+    QList<FieldHelpButton> buttons;
+    for (int n : numbers)
+        buttons.append({u"EasyButton"_s + QString::number(n), topic});
+    return buttons;
 }
 
 FragmentDialogSetup statsSetup()
 {
-    FragmentDialogSetup setup = itemDialog(u"Stats", u"Text3");
-    addNumbered(setup, {u"Type", u"Val"}, 10);
-    setup.fieldHelp = {{u"EasyButton10"_s, InfoTopic::StatTypes}};
-    for (int n = 12; n <= 20; ++n)
-        setup.fieldHelp.append({u"EasyButton"_s + QString::number(n), InfoTopic::StatTypes});
-    return setup;
+    return {.description = u"Stats"_s,
+            .values = numberedInputs({u"Type", u"Val"}, 10),
+            .targetEditor = editorWindow<ITEMS>,
+            .targetHolder = u"Text3"_s,
+            .fieldHelp = helpButtons({10, 12, 13, 14, 15, 16, 17, 18, 19, 20}, InfoTopic::StatTypes)};
 }
 
 FragmentDialogSetup damageSetup()
 {
-    FragmentDialogSetup setup = itemDialog(u"Damage", u"Text2");
-    addNumbered(setup, {u"Min", u"Max", u"Type"}, 5);
-    for (int n : {22, 24, 26, 28, 30})
-        setup.fieldHelp.append({u"EasyButton"_s + QString::number(n), InfoTopic::DamageTypes});
-    return setup;
+    return {.description = u"Damage"_s,
+            .values = numberedInputs({u"Min", u"Max", u"Type"}, 5),
+            .targetEditor = editorWindow<ITEMS>,
+            .targetHolder = u"Text2"_s,
+            .fieldHelp = helpButtons({22, 24, 26, 28, 30}, InfoTopic::DamageTypes)};
 }
 
 FragmentDialogSetup spellSetup()
 {
-    FragmentDialogSetup setup = itemDialog(u"Spell", u"Text5");
-    addNumbered(setup, {u"ID", u"Trigger", u"Charge", u"Coold", u"Cat", u"CatCoold"}, 5);
-    for (int n : {25, 27, 29, 31, 32})
-        setup.fieldHelp.append({u"EasyButton"_s + QString::number(n), InfoTopic::SpellTriggers});
-    return setup;
+    return {.description = u"Spell"_s,
+            .values = numberedInputs({u"ID", u"Trigger", u"Charge", u"Coold", u"Cat", u"CatCoold"}, 5),
+            .targetEditor = editorWindow<ITEMS>,
+            .targetHolder = u"Text5"_s,
+            .fieldHelp = helpButtons({25, 27, 29, 31, 32}, InfoTopic::SpellTriggers)};
 }
 
 FragmentDialogSetup resistSetup()
 {
     // The columns' order, not the layout's: nature before frost.
-    FragmentDialogSetup setup = itemDialog(u"Resist", u"Text4");
-    for (const char16_t* input : {u"Holy", u"Fire", u"Nature", u"Frost", u"Shadow", u"Arcane"})
-        setup.values.append(FragmentValue::control(QString::fromUtf16(input)));
-    return setup;
+    return {.description = u"Resist"_s,
+            .values = FragmentValue::controls(
+                {u"Holy"_s, u"Fire"_s, u"Nature"_s, u"Frost"_s, u"Shadow"_s, u"Arcane"_s}),
+            .targetEditor = editorWindow<ITEMS>,
+            .targetHolder = u"Text4"_s};
 }
 
 FragmentDialogSetup socketSetup()
 {
     // Each socket colour is followed by the zero of the column after it.
-    FragmentDialogSetup setup = itemDialog(u"Socket", u"Text7");
-    setup.values = {FragmentValue::control(u"Sock01"_s),   FragmentValue::constant(u"0"_s),
-                    FragmentValue::control(u"Sock02"_s),   FragmentValue::constant(u"0"_s),
-                    FragmentValue::control(u"Sock03"_s),   FragmentValue::constant(u"0"_s),
-                    FragmentValue::control(u"SockBonus"_s)};
-    setup.fieldHelp = {{u"EasyButton13"_s, InfoTopic::SocketBonuses},
-                       {u"EasyButton15"_s, InfoTopic::SocketColours},
-                       {u"EasyButton16"_s, InfoTopic::SocketColours},
-                       {u"EasyButton17"_s, InfoTopic::SocketColours}};
-    return setup;
+    return {.description = u"Socket"_s,
+            .values = {FragmentValue::control(u"Sock01"_s), FragmentValue::constant(u"0"_s),
+                       FragmentValue::control(u"Sock02"_s), FragmentValue::constant(u"0"_s),
+                       FragmentValue::control(u"Sock03"_s), FragmentValue::constant(u"0"_s),
+                       FragmentValue::control(u"SockBonus"_s)},
+            .targetEditor = editorWindow<ITEMS>,
+            .targetHolder = u"Text7"_s,
+            .fieldHelp = {{u"EasyButton13"_s, InfoTopic::SocketBonuses},
+                          {u"EasyButton15"_s, InfoTopic::SocketColours},
+                          {u"EasyButton16"_s, InfoTopic::SocketColours},
+                          {u"EasyButton17"_s, InfoTopic::SocketColours}}};
 }
 
 StatementDialogSetup pageIdSetup()
 {
     // Its rows stay hidden and replace the item editor's page statements; "GO" needs rows.
-    StatementDialogSetup setup;
-    setup.description = u"PageID"_s;
-    setup.keyField = u"Entry"_s;
-    setup.message = u"You need to fill the field ENTRY."_s;
-    setup.keyCheckOrder = actions::FocusOrder::FocusThenMessage;
-    setup.statement = item::itemPages();
-    setup.statementBox = u"Text1"_s;
-    setup.goCheck = StatementDialogSetup::GoCheck::BoxFilled;
-    setup.targetEditor = u"ITEMS"_s;
-    setup.targetArea = u"Text8"_s;
-    setup.handover = StatementDialogSetup::Handover::Replace;
-    setup.addButton = u"EasyButton2"_s;
-    setup.goButton = u"EasyButton1"_s;
-    return setup;
+    return {.description = u"PageID"_s,
+            .keyField = u"Entry"_s,
+            .message = u"You need to fill the field ENTRY."_s,
+            .keyCheckOrder = actions::FocusOrder::FocusThenMessage,
+            .statement = item::itemPages(),
+            .statementBox = u"Text1"_s,
+            .goCheck = StatementDialogSetup::GoCheck::BoxFilled,
+            .targetEditor = editorWindow<ITEMS>,
+            .handover = StatementDialogSetup::Handover::Replace,
+            .replacedBox = u"Text8"_s,
+            .addButton = u"EasyButton2"_s,
+            .goButton = u"EasyButton1"_s};
 }
 
 StatementDialogSetup itemLootSetup()
 {
-    StatementDialogSetup setup;
-    setup.description = u"ItemLoot"_s;
-    setup.keyField = u"ItemEntry"_s;
-    setup.message = u"You have to fill the field ITEM ENTRY"_s;
-    setup.statement = item::itemLootContainer();
-    setup.staysOpenWhenUnfilled = false;
-    setup.targetEditor = u"ITEMS"_s;
-    setup.targetArea = u"Text6"_s;
-    return setup;
+    return {.description = u"ItemLoot"_s,
+            .keyField = u"ItemEntry"_s,
+            .message = u"You have to fill the field ITEM ENTRY"_s,
+            .statement = item::itemLootContainer(),
+            .staysOpenWhenUnfilled = false,
+            .targetEditor = editorWindow<ITEMS>};
 }
 
 } // namespace

@@ -10,19 +10,9 @@ namespace {
 using sql::Column;
 using sql::constant;
 using sql::field;
+using sql::numberedNames;
+using sql::Numbering;
 using sql::zero;
-
-// The columns a holder fills: each of the stems numbered 1 to `count`, stem by stem per number
-// ("dmg_min1", "dmg_max1", "dmg_type1", "dmg_min2", ...).
-QStringList numbered(std::initializer_list<const char16_t*> stems, int count)
-{
-    QStringList names;
-    for (int n = 1; n <= count; ++n) {
-        for (const char16_t* stem : stems)
-            names.append(QString::fromUtf16(stem) + QString::number(n));
-    }
-    return names;
-}
 
 } // namespace
 
@@ -60,8 +50,10 @@ const sql::StatementTable& items()
          field(u"Unique", u"Unique"),
          field(u"maxcount", u"MaxCount"),
          field(u"ContainerSlots", u"BagSlot"),
-         Column::fragment(numbered({u"stat_type", u"stat_value"}, 10), u"Text3"_s),
-         Column::fragment(numbered({u"dmg_min", u"dmg_max", u"dmg_type"}, 5), u"Text2"_s),
+         Column::fragment(numberedNames({u"stat_type", u"stat_value"}, 10, Numbering::NumberByNumber),
+                          u"Text3"_s),
+         Column::fragment(numberedNames({u"dmg_min", u"dmg_max", u"dmg_type"}, 5, Numbering::NumberByNumber),
+                          u"Text2"_s),
          field(u"armor", u"Armor"),
          Column::fragment({u"holy_res"_s, u"fire_res"_s, u"nature_res"_s, u"frost_res"_s, u"shadow_res"_s,
                            u"arcane_res"_s},
@@ -69,9 +61,9 @@ const sql::StatementTable& items()
          field(u"delay", u"ItemDelay"),
          field(u"ammo_type", u"Ammotype"),
          field(u"range", u"ItemRange"),
-         Column::fragment(numbered({u"spellid_", u"spelltrigger_", u"spellcharges_", u"spellcooldown_",
-                                    u"spellcategory_", u"spellcategorycooldown_"},
-                                   5),
+         Column::fragment(numberedNames({u"spellid_", u"spelltrigger_", u"spellcharges_", u"spellcooldown_",
+                                         u"spellcategory_", u"spellcategorycooldown_"},
+                                        5, Numbering::NumberByNumber),
                           u"Text5"_s),
          field(u"bonding", u"Bound"),
          field(u"description", u"Descrip"),

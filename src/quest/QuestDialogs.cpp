@@ -1,5 +1,7 @@
 #include "quest/QuestDialogs.h"
 
+#include "quest/Quest.h"
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -9,16 +11,11 @@ namespace {
 FragmentDialogSetup questDialog(const char16_t* description, const char16_t* holder,
                                 std::initializer_list<const char16_t*> stems, int count)
 {
-    FragmentDialogSetup setup;
-    setup.description = QString::fromUtf16(description);
-    setup.targetEditor = u"Quest"_s;
-    setup.targetHolder = QString::fromUtf16(holder);
-    for (const char16_t* stem : stems) {
-        for (int n = 1; n <= count; ++n)
-            setup.values.append(FragmentValue::control(QString::fromUtf16(stem) +
-                                                       QString::number(n).rightJustified(2, u'0')));
-    }
-    return setup;
+    return {.description = QString::fromUtf16(description),
+            .values =
+                FragmentValue::controls(sql::numberedNames(stems, count, sql::Numbering::StemByStem, 2)),
+            .targetEditor = editorWindow<Quest>,
+            .targetHolder = QString::fromUtf16(holder)};
 }
 
 FragmentDialogSetup repFacSetup()
@@ -31,27 +28,14 @@ FragmentDialogSetup repFacSetup()
 
 FlagDialogSetup questFlags(const char16_t* description, const char16_t* field, const QList<qint64>& values)
 {
-    FlagDialogSetup setup;
-    setup.description = QString::fromUtf16(description);
-    int box = 0;
-    for (qint64 value : values)
-        setup.boxes.append({u"Check"_s + QString::number(++box), value});
-    setup.targetEditor = u"Quest"_s;
-    setup.targetField = QString::fromUtf16(field);
-    return setup;
+    return {.description = QString::fromUtf16(description),
+            .boxes = FlagBox::checks(values),
+            .targetEditor = editorWindow<Quest>,
+            .targetField = QString::fromUtf16(field)};
 }
 
 // The quest flags, in box order; the special flags start with the same eleven.
 const QList<qint64> questFlagValues = {0, 1, 2, 4, 8, 32, 64, 128, 512, 2048, 4096};
-
-FlagDialogSetup specFlagSetup()
-{
-    FlagDialogSetup setup = questFlags(u"SpecFlag", u"SpFlag", questFlagValues);
-    int box = static_cast<int>(setup.boxes.size());
-    for (qint64 value : {0, 1, 2, 4, 8, 16, 64})
-        setup.boxes.append({u"Check"_s + QString::number(++box), value});
-    return setup;
-}
 
 } // namespace
 
@@ -72,4 +56,7 @@ ReqQuest::ReqQuest()
 FlagsQuest::FlagsQuest() : FlagDialog(questFlags(u"FlagsQuest", u"Flags", questFlagValues)) {}
 Race::Race() : FlagDialog(questFlags(u"Race", u"RequiredRaces", {1, 2, 4, 8, 16, 32, 64, 128, 512, 1024})) {}
 Class::Class() : FlagDialog(questFlags(u"Class", u"QuestClass", {0, 1, 2, 4, 8, 16, 64, 128, 256, 1024})) {}
-SpecFlag::SpecFlag() : FlagDialog(specFlagSetup()) {}
+SpecFlag::SpecFlag()
+    : FlagDialog(questFlags(u"SpecFlag", u"SpFlag", questFlagValues + QList<qint64>{0, 1, 2, 4, 8, 16, 64}))
+{
+}

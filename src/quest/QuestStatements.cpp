@@ -8,19 +8,9 @@ namespace {
 using sql::Column;
 using sql::constant;
 using sql::field;
+using sql::numberedNames;
+using sql::Numbering;
 using sql::zero;
-
-// The columns of a holder: each stem numbered 1 to `count`, stem after stem ("RewItemId1" ...
-// "RewItemId4", "RewItemCount1" ... "RewItemCount4").
-QStringList runs(std::initializer_list<const char16_t*> stems, int count)
-{
-    QStringList names;
-    for (const char16_t* stem : stems) {
-        for (int n = 1; n <= count; ++n)
-            names.append(QString::fromUtf16(stem) + QString::number(n));
-    }
-    return names;
-}
 
 LinkRow link(const char16_t* table, const char16_t* idBox)
 {
@@ -68,11 +58,17 @@ const sql::StatementTable& quests()
          field(u"ObjectiveText2", u"Obj02"),
          field(u"ObjectiveText3", u"Obj03"),
          field(u"ObjectiveText4", u"Obj04"),
-         Column::fragment(runs({u"ReqItemId", u"ReqItemCount"}, 4), u"ReqItemB"_s),
-         Column::fragment(runs({u"ReqKillMobOrGOId", u"ReqKillMobOrGOCount"}, 4), u"ReqKillB"_s),
-         Column::fragment(runs({u"ReqCastSpellId"}, 4), u"ReqSpellB"_s),
-         Column::fragment(runs({u"RewChoiceItemId", u"RewChoiceItemCount"}, 6), u"RewChoiceB"_s),
-         Column::fragment(runs({u"RewItemId", u"RewItemCount"}, 4), u"RewItemB"_s),
+         Column::fragment(numberedNames({u"ReqItemId", u"ReqItemCount"}, 4, Numbering::StemByStem),
+                          u"ReqItemB"_s),
+         Column::fragment(
+             numberedNames({u"ReqKillMobOrGOId", u"ReqKillMobOrGOCount"}, 4, Numbering::StemByStem),
+             u"ReqKillB"_s),
+         Column::fragment(numberedNames({u"ReqCastSpellId"}, 4, Numbering::StemByStem), u"ReqSpellB"_s),
+         Column::fragment(
+             numberedNames({u"RewChoiceItemId", u"RewChoiceItemCount"}, 6, Numbering::StemByStem),
+             u"RewChoiceB"_s),
+         Column::fragment(numberedNames({u"RewItemId", u"RewItemCount"}, 4, Numbering::StemByStem),
+                          u"RewItemB"_s),
          Column::fragment({u"RewRepFaction1"_s, u"RewRepFaction2"_s, u"RewRepValue1"_s, u"RewRepValue2"_s,
                            u"RewRepLimit"_s},
                           u"RewFacB"_s),
@@ -89,7 +85,9 @@ const sql::StatementTable& quests()
          zero(u"ExploreTrigger2"),
          zero(u"ExploreTrigger3"),
          zero(u"ExploreTrigger4"),
-         Column::fragment(runs({u"RequiredQuest", u"ReceiveItemId", u"ReceiveItemCount"}, 4), u"ReqQuestB"_s),
+         Column::fragment(numberedNames({u"RequiredQuest", u"ReceiveItemId", u"ReceiveItemCount"}, 4,
+                                        Numbering::StemByStem),
+                          u"ReqQuestB"_s),
          field(u"IsRepeatable", u"RepeatQuest")}};
     return table;
 }

@@ -2,6 +2,28 @@
 
 namespace sql {
 
+QStringList numberedNames(std::initializer_list<const char16_t*> stems, int count, Numbering order,
+                          int digits)
+{
+    const auto name = [digits](const char16_t* stem, int n) {
+        return QString::fromUtf16(stem) + QString::number(n).rightJustified(digits, u'0');
+    };
+    QStringList names;
+    names.reserve(qsizetype(stems.size()) * count);
+    if (order == Numbering::NumberByNumber) {
+        for (int n = 1; n <= count; ++n) {
+            for (const char16_t* stem : stems)
+                names.append(name(stem, n));
+        }
+    } else {
+        for (const char16_t* stem : stems) {
+            for (int n = 1; n <= count; ++n)
+                names.append(name(stem, n));
+        }
+    }
+    return names;
+}
+
 QStringList StatementTable::columnNames() const
 {
     QStringList names;

@@ -6,6 +6,7 @@
 #include "sql/SqlText.h"
 
 #include <functional>
+#include <initializer_list>
 
 namespace sql {
 
@@ -45,6 +46,16 @@ inline Column zero(const char16_t* column)
 {
     return constant(column, u"0");
 }
+
+// The order of numbered names: every stem for one number before the next number ("dmg_min1",
+// "dmg_max1", "dmg_min2", ...), or each stem through all its numbers ("RewItemId1" ...
+// "RewItemId4", "RewItemCount1", ...).
+enum class Numbering { NumberByNumber, StemByStem };
+
+// The stems numbered 1 to `count` in that order, each number written with at least `digits`
+// digits ("Item01" with two).
+QStringList numberedNames(std::initializer_list<const char16_t*> stems, int count, Numbering order,
+                          int digits = 1);
 
 struct StatementTable {
     QString table;

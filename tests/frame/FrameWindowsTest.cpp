@@ -1,5 +1,5 @@
 // The frame's windows driven as a user drives them: start-up, the main menu and its editors,
-// the field-help and general-help windows.
+// the SQL view between the editors, the field-help and general-help windows.
 
 #include "Application.h"
 #include "frame/button/ClickSound.h"
@@ -9,6 +9,7 @@
 #include "frame/Infos.h"
 #include "frame/InfoTopics.h"
 #include "frame/Main.h"
+#include "frame/View.h"
 #include "frame/Wel.h"
 #include "platform/core/Drive.h"
 #include "platform/SimpleControls.h"
@@ -335,6 +336,92 @@ TEST_F(FrameTest, QuitButtonSaysQuitAndIsAPictureOnly)
     EasyButton& quit = shown<Main>().control<EasyButton>(u"EasyButton5");
     EXPECT_EQ(quit.toolTip(), u"QUIT"_s);
     EXPECT_EQ(quit.Caption(), QString());
+}
+
+// The SQL view between the editors
+
+struct SqlArea {
+    const char16_t* editor;
+    const char16_t* area;
+};
+
+// Every editor's SQL text area, the game object editor's included.
+const QList<SqlArea> sqlAreas = {
+    {u"NPC", u"Text1"}, {u"ITEMS", u"Text6"}, {u"Quest", u"Text1"}, {u"Objects", u"Text1"}};
+
+struct SqlViewCase {
+    const char16_t* editor;
+    const char16_t* viewButton;
+    const char16_t* tag;
+    // Another editor whose SQL view fills the view first.
+    const char16_t* before;
+    const char16_t* beforeButton;
+};
+
+class SqlViewExchangeTest : public FrameTest, public ::testing::WithParamInterface<SqlViewCase> {
+protected:
+    static QString ownText(const SqlArea& a) { return u"area of "_s + QString::fromUtf16(a.editor); }
+    // Each SQL text area gets a text of its own.
+    void fillEveryArea()
+    {
+        for (const SqlArea& a : sqlAreas)
+            registry.window(QString::fromUtf16(a.editor)).textBox(QStringView(a.area)).setText(ownText(a));
+    }
+    QStringList areaTexts()
+    {
+        QStringList texts;
+        for (const SqlArea& a : sqlAreas)
+            texts.append(registry.window(QString::fromUtf16(a.editor)).textBox(QStringView(a.area)).text());
+        return texts;
+    }
+    View& view()
+    {
+        View* v = registry.ifOpen<View>();
+        EXPECT_NE(v, nullptr);
+        presentForInput(*v);
+        return *v;
+    }
+};
+
+TEST_P(SqlViewExchangeTest, GoWritesBackOnlyIntoTheEditorThatFilledTheViewLast)
+{
+    const SqlViewCase& c = GetParam();
+    fillEveryArea();
+    click(shown(QString::fromUtf16(c.before)), QStringView(c.beforeButton));
+    click(shown(QString::fromUtf16(c.editor)), QStringView(c.viewButton));
+    QStringList expected = areaTexts();
+    for (qsizetype i = 0; i < sqlAreas.size(); ++i) {
+        if (QStringView(sqlAreas[i].editor) == QStringView(c.editor)) {
+            EXPECT_EQ(view().textBox(u"Text1").text(), expected[i]);
+            expected[i] = u"edited in the view"_s;
+        }
+    }
+    EXPECT_EQ(view().textBox(u"Text2").text(), QString::fromUtf16(c.tag));
+    type(view(), u"Text1", u"edited in the view"_s);
+    click(view(), u"EasyButton1");
+    EXPECT_EQ(registry.ifOpen<View>(), nullptr);
+    EXPECT_EQ(areaTexts(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editors, SqlViewExchangeTest,
+    ::testing::Values(SqlViewCase{u"NPC", u"EasyButton6", u"NPC", u"Quest", u"EasyButton17"},
+                      SqlViewCase{u"ITEMS", u"EasyButton13", u"ITEMS", u"NPC", u"EasyButton6"},
+                      SqlViewCase{u"Quest", u"EasyButton17", u"QUEST", u"ITEMS", u"EasyButton13"}));
+
+TEST_F(FrameTest, ASqlViewTagNoEditorCarriesWritesNowhereAndCreatesNoEditor)
+{
+    shown<Main>();
+    // Window names that are no tag, and tags spelt otherwise.
+    for (const QString& tag : {u"Quest"_s, u"Objects"_s, u"quest"_s, u"ITEMS "_s, QString()}) {
+        openSqlView(u"stray text"_s, tag);
+        View* view = registry.ifOpen<View>();
+        ASSERT_NE(view, nullptr);
+        presentForInput(*view);
+        click(*view, u"EasyButton1");
+        EXPECT_EQ(registry.ifOpen<View>(), nullptr);
+        EXPECT_EQ(registry.openCount(), 1) << tag.toStdString();
+    }
 }
 
 // Field help
