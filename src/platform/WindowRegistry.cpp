@@ -45,14 +45,17 @@ void WindowRegistry::present(Window& window)
 
 Window* WindowRegistry::opener(const Window& shown) const
 {
-    // A window that closes has left the registry already, and opens nothing.
-    for (const QWidget* candidate : {placement::lastInputWindow(), QApplication::activeWindow()}) {
-        if (!candidate || candidate == &shown || !candidate->isVisible())
-            continue;
-        for (const auto& [type, open] : m_windows) {
-            if (open == candidate)
-                return open;
-        }
+    // The window whose handler runs is the one the latest input went to; only without such a
+    // window does the active one count. A window that closes has left the registry already and
+    // opens nothing, even while it is still seen.
+    const QWidget* candidate = placement::lastInputWindow();
+    if (!qobject_cast<const Window*>(candidate))
+        candidate = QApplication::activeWindow();
+    if (!candidate || candidate == &shown || !candidate->isVisible())
+        return nullptr;
+    for (const auto& [type, open] : m_windows) {
+        if (open == candidate)
+            return open;
     }
     return nullptr;
 }
