@@ -9,6 +9,7 @@
 #include "item/ITEMS.h"
 #include "platform/ComboBox.h"
 #include "platform/Pointer.h"
+#include "platform/TextBox.h"
 #include "platform/WindowRegistry.h"
 #include "support/QtPrinters.h"
 #include "support/WindowTest.h"
@@ -241,6 +242,21 @@ TEST_F(WindowOpeningXvfbTest, EditorsAndTheMenuOpenCentredOnTheScreenAndDialogsO
     ASSERT_NO_FATAL_FAILURE(realClick(items, u"EasyButton18"));
     Window& back = opened(u"Main"_s);
     expectAt(back, centredOver(back, area));
+}
+
+TEST_F(WindowOpeningXvfbTest, AnEditorCreatedUnseenIsPlacedWhenTheMenuShowsIt)
+{
+    const QRect area = availableArea();
+    WindowRegistry& registry = WindowRegistry::instance();
+    Main& menu = registry.show<Main>();
+    const QPoint aside = area.topLeft() + QPoint(20, 20);
+    menu.move(aside);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened(u"Main"_s).frameGeometry().topLeft() == aside; }, 2000));
+    // A dialog's hand-over creates the closed editor unseen, while the moved menu shows.
+    registry.window<ITEMS>().textBox(u"Text8").setText(u"-- page 7"_s);
+    ASSERT_NO_FATAL_FAILURE(realClick(menu, u"EasyButton2"));
+    Window& items = opened(u"ITEMS"_s);
+    expectAt(items, centredOver(items, area));
 }
 
 TEST_F(WindowOpeningXvfbTest, ADialogOfAnEditorHalfOffTheScreenOpensInsideTheScreen)
