@@ -12,7 +12,7 @@ packages=(
     fonts-liberation fonts-dejavu-core
     mariadb-server mariadb-client
     qt6-qpa-plugins libxcb-cursor0
-    xvfb xauth xdotool x11-utils
+    xvfb xauth xdotool x11-utils openbox
     libxcb-damage0-dev libxcb-xtest0-dev
 )
 

@@ -11,11 +11,15 @@
 #include "platform/WindowShape.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QHash>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
+#include <QShowEvent>
 
 #include <algorithm>
+#include <climits>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -37,12 +41,16 @@ QStringList imagePictures(const ControlDescription& d)
 QHash<ControlKind, ControlKindEntry>& controlKinds()
 {
     static QHash<ControlKind, ControlKindEntry> table = {
-        {ControlKind::TextBox, {[](Window& w, const ControlDescription& d) { return new TextBox(w, d); }, {}}},
-        {ControlKind::ComboBox, {[](Window& w, const ControlDescription& d) { return new ComboBox(w, d); }, {}}},
-        {ControlKind::CheckBox, {[](Window& w, const ControlDescription& d) { return new CheckBox(w, d); }, {}}},
+        {ControlKind::TextBox,
+         {[](Window& w, const ControlDescription& d) { return new TextBox(w, d); }, {}}},
+        {ControlKind::ComboBox,
+         {[](Window& w, const ControlDescription& d) { return new ComboBox(w, d); }, {}}},
+        {ControlKind::CheckBox,
+         {[](Window& w, const ControlDescription& d) { return new CheckBox(w, d); }, {}}},
         {ControlKind::Label, {[](Window& w, const ControlDescription& d) { return new Label(w, d); }, {}}},
         {ControlKind::Frame, {[](Window& w, const ControlDescription& d) { return new Frame(w, d); }, {}}},
-        {ControlKind::Image, {[](Window& w, const ControlDescription& d) { return new Image(w, d); }, imagePictures}},
+        {ControlKind::Image,
+         {[](Window& w, const ControlDescription& d) { return new Image(w, d); }, imagePictures}},
     };
     return table;
 }
@@ -127,13 +135,15 @@ void Window::build()
         m_controls.append(kind->make(*this, d));
         m_byName.insert(d.name, m_controls.back());
     }
-    // The focus moves through the controls in the order of their tab indexes.
+    // The focus moves through the controls in the order of their tab indexes, starting from the
+    // first; the controls that take the focus without a tab index (the buttons) follow them, so
+    // that none of them comes before the first input when the window opens.
     QList<QPair<int, QWidget*>> order;
     for (int i = 0; i < m_controls.size(); ++i) {
         QWidget* w = m_controls[i]->widget();
         const int tab = m_description.controls[i].tabIndex;
-        if (w && tab >= 0 && (w->focusPolicy() & Qt::TabFocus))
-            order.append({tab, w});
+        if (w && (w->focusPolicy() & Qt::TabFocus))
+            order.append({tab >= 0 ? tab : INT_MAX, w});
     }
     std::stable_sort(order.begin(), order.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -230,6 +240,36 @@ void Window::paintEvent(QPaintEvent* event)
         QPainter painter(this);
         painter.drawPixmap(0, 0, m_background);
     }
+}
+
+void Window::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_opened && !event->spontaneous()) {
+        m_opened = true;
+        focusFirstInput();
+    }
+}
+
+void Window::focusFirstInput()
+{
+    // A focus given before the window opened stays where it was put.
+    if (focusWidget())
+        return;
+    QWidget* first = nextInFocusChain();
+    while (first != this && !((first->focusPolicy() & Qt::TabFocus) && first->isVisibleTo(this) &&
+                              first->isEnabled() && !first->focusProxy()))
+        first = first->nextInFocusChain();
+    if (first == this)
+        return;
+    // As Tab into a one-line field selects its text, so that typing replaces it. The window takes
+    // the focus later, once it is active, and that focus leaves the selection as it is.
+    QLineEdit* edit = qobject_cast<QLineEdit*>(first);
+    if (auto* combo = qobject_cast<QComboBox*>(first))
+        edit = combo->lineEdit();
+    if (edit)
+        edit->selectAll();
+    first->setFocus(Qt::TabFocusReason);
 }
 
 void Window::closeEvent(QCloseEvent* event)

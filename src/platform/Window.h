@@ -65,14 +65,17 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     [[noreturn]] void missing(QStringView name, const char* kind) const;
     void build();
+    void focusFirstInput();
 
     WindowDescription m_description;
     QPixmap m_background;
     QList<Control*> m_controls;
     QHash<QString, Control*> m_byName;
+    bool m_opened = false;
 };

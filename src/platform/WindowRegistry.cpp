@@ -1,8 +1,15 @@
 #include "platform/WindowRegistry.h"
 
+#include "platform/WindowPlacement.h"
+
 #include <QApplication>
 #include <QScopedValueRollback>
 #include <QTimer>
+
+WindowRegistry::WindowRegistry()
+{
+    placement::followInput();
+}
 
 WindowRegistry& WindowRegistry::instance()
 {
@@ -27,11 +34,30 @@ Window& WindowRegistry::show(const QString& name)
 
 void WindowRegistry::present(Window& window)
 {
+    if (!window.isVisible() && !window.testAttribute(Qt::WA_Moved))
+        placement::placeFirst(window, instance().opener(window));
     if (window.isMinimized())
         window.showNormal();
     window.show();
     window.raise();
     window.activateWindow();
+}
+
+Window* WindowRegistry::opener(const Window& shown) const
+{
+    // The window whose handler runs is the one the latest input went to; only without such a
+    // window does the active one count. A window that closes has left the registry already and
+    // opens nothing, even while it is still seen.
+    const QWidget* candidate = placement::lastInputWindow();
+    if (!qobject_cast<const Window*>(candidate))
+        candidate = QApplication::activeWindow();
+    if (!candidate || candidate == &shown || !candidate->isVisible())
+        return nullptr;
+    for (const auto& [type, open] : m_windows) {
+        if (open == candidate)
+            return open;
+    }
+    return nullptr;
 }
 
 void WindowRegistry::forget(Window* window)

@@ -59,7 +59,9 @@ public:
             open->close();
     }
 
-    // Shows the window, or brings it forward if it shows already.
+    // Shows the window, or brings it forward, where it is, if it shows already. A window shown
+    // for the first time is centred over the window that opens it, or on the screen when none
+    // does, unless it was given a place of its own.
     static void present(Window& window);
 
     // Ends the program at once: every window closes with it.
@@ -79,8 +81,10 @@ signals:
     void programEnding();
 
 private:
-    WindowRegistry() = default;
+    WindowRegistry();
     void endIfNothingShows();
+    // The open window that shows another: the one whose handler runs, else the active one.
+    Window* opener(const Window& shown) const;
 
     std::unordered_map<std::type_index, Window*> m_windows;
     QHash<QString, std::function<Window&()>> m_named;
