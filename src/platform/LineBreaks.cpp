@@ -1,6 +1,7 @@
 #include "platform/LineBreaks.h"
 
 #include <algorithm>
+#include <cstring>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -8,10 +9,39 @@ namespace {
 
 // The single characters at which the editor splits paragraphs (a line separator only lays out
 // a new line, and the editor keeps it as a character; as a break of its own it is one here too).
-constexpr bool breaksAlone(char16_t c)
+struct BreaksAlone {
+    bool operator()(char16_t c) const
+    {
+        return c == u'\r' || c == u'\n' || (c & 0xFFFE) == QChar::LineSeparator || (c & 0xFFFE) == 0xFDD0;
+    }
+};
+
+// The characters at which the editor's raw text breaks: its paragraph breaks and line separators.
+struct EditorBreak {
+    bool operator()(char16_t c) const { return (c & 0xFFFE) == QChar::LineSeparator; }
+};
+
+// Calls `visit(i)` for each character from `from` on that `is` takes for a break, in order; visit
+// gives the index of the last character it took. Blocks without a break are passed over whole,
+// tested without an early exit so that the test runs on vectors.
+template <class Is, class Visit>
+void visitBreaks(const char16_t* chars, qsizetype from, qsizetype size, Is is, Visit visit)
 {
-    return c == u'\r' || c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator ||
-           c == 0xFDD0 || c == 0xFDD1;
+    constexpr qsizetype block = 64;
+    for (qsizetype i = from; i < size;) {
+        const qsizetype end = std::min(size, i + block);
+        unsigned any = 0;
+        for (qsizetype j = i; j < end; ++j)
+            any |= unsigned(is(chars[j]));
+        if (any == 0) {
+            i = end;
+            continue;
+        }
+        for (; i < end; ++i) {
+            if (is(chars[i]))
+                i = visit(i);
+        }
+    }
 }
 
 } // namespace
@@ -27,19 +57,19 @@ QString LineBreaks::place(const QString& text, qsizetype editorLength)
     }
     const char16_t* const chars = reinterpret_cast<const char16_t*>(text.constData());
     const qsizetype size = text.size();
-    qsizetype position = editorLength;
+    // CR LF is one character of the editor.
+    qsizetype crLfs = 0;
     bool lineSeparator = false;
-    for (qsizetype i = start; i < size; ++i, ++position) {
+    visitBreaks(chars, start, size, BreaksAlone(), [&](qsizetype i) {
         const char16_t c = chars[i];
-        if (c > u'\r' && c < QChar::LineSeparator)
-            continue;
         if (c == u'\r' && i + 1 < size && chars[i + 1] == u'\n') {
-            ++i;
-        } else if (breaksAlone(c)) {
-            m_kept.push_back({position, c});
-            lineSeparator = lineSeparator || c == QChar::LineSeparator;
+            ++crLfs;
+            return i + 1;
         }
-    }
+        m_kept.push_back({editorLength + i - start - crLfs, c});
+        lineSeparator = lineSeparator || c == QChar::LineSeparator;
+        return i;
+    });
     if (start == 0 && !lineSeparator)
         return text;
     QString out = text.sliced(start);
@@ -59,31 +89,42 @@ void LineBreaks::edited(qsizetype position, qsizetype removed, qsizetype added)
         k->position += added - removed;
 }
 
-QString LineBreaks::read(QStringView raw) const
+QString LineBreaks::read(QString raw) const
 {
-    // At most two characters for every break of the editor.
-    QString out(raw.size() + raw.count(QChar::ParagraphSeparator) + raw.count(QChar::LineSeparator),
-                Qt::Uninitialized);
-    char16_t* const begin = reinterpret_cast<char16_t*>(out.data());
-    char16_t* to = begin;
-    auto kept = m_kept.begin();
-    const char16_t* const from = raw.utf16();
-    for (qsizetype i = 0; i < raw.size(); ++i) {
-        const char16_t c = from[i];
-        if (c != QChar::ParagraphSeparator && c != QChar::LineSeparator) {
-            *to++ = c;
-            continue;
-        }
-        while (kept != m_kept.end() && kept->position < i)
-            ++kept;
-        if (c == QChar::ParagraphSeparator && kept != m_kept.end() && kept->position == i) {
-            *to++ = kept->character;
+    std::vector<qsizetype> breaks;
+    visitBreaks(reinterpret_cast<const char16_t*>(raw.constData()), 0, raw.size(), EditorBreak(),
+                [&breaks](qsizetype i) {
+                    breaks.push_back(i);
+                    return i;
+                });
+    if (breaks.empty())
+        return raw;
+    const auto isKept = [&raw](const Kept& k) { return raw.at(k.position) == QChar::ParagraphSeparator; };
+    const qsizetype kept = std::count_if(m_kept.begin(), m_kept.end(),
+                                         [&](const Kept& k) { return k.position < raw.size() && isKept(k); });
+
+    // Each break becomes CR LF or its kept character; the text grows in place, from its end.
+    const qsizetype oldSize = raw.size();
+    raw.resize(oldSize + qsizetype(breaks.size()) - kept);
+    char16_t* const chars = reinterpret_cast<char16_t*>(raw.data());
+    qsizetype from = oldSize;
+    qsizetype to = raw.size();
+    auto k = m_kept.rbegin();
+    for (auto b = breaks.rbegin(); b != breaks.rend(); ++b) {
+        const qsizetype run = from - (*b + 1);
+        to -= run;
+        std::memmove(chars + to, chars + *b + 1, size_t(run) * sizeof(char16_t));
+        while (k != m_kept.rend() && k->position > *b)
+            ++k;
+        if (k != m_kept.rend() && k->position == *b && chars[*b] == QChar::ParagraphSeparator) {
+            chars[--to] = k->character;
         } else {
             // A break of the user's (Enter, Shift+Enter or pasted) is the model's line break.
-            *to++ = u'\r';
-            *to++ = u'\n';
+            chars[--to] = u'\n';
+            chars[--to] = u'\r';
         }
+        from = *b;
     }
-    out.truncate(to - begin);
-    return out;
+    Q_ASSERT(to == from);
+    return raw;
 }

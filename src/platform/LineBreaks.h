@@ -22,8 +22,9 @@ public:
     void edited(qsizetype position, qsizetype removed, qsizetype added);
 
     // The box's text of the editor's raw text (QTextDocument::toRawText): a paragraph break is
-    // its kept character or else CR LF, the model's line break. One pass over `raw`.
-    QString read(QStringView raw) const;
+    // its kept character or else CR LF, the model's line break. Works in the raw text's own
+    // memory: one search for the breaks and one move of what follows each.
+    QString read(QString raw) const;
 
 private:
     // A paragraph break of the editor that stands for one character other than CR LF.

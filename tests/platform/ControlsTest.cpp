@@ -104,6 +104,22 @@ TEST_P(LineBreakLikeTest, EditsKeepTheOthersAsThemselves)
 INSTANTIATE_TEST_SUITE_P(Characters, LineBreakLikeTest, ::testing::ValuesIn(lineBreakLikes),
                          lineBreakLikeName);
 
+TEST_F(ControlsTest, BreaksAtEveryPlaceOfALongTextReadBackExactly)
+{
+    // Lines of every length up to 66, so that the breaks stand at every offset; one in five is
+    // a single break-like character, the others CR LF.
+    QString text;
+    for (int k = 0; k < 200; ++k)
+        text += QString(QChar(u'a' + k % 26)).repeated(k % 67) +
+                (k % 5 == 0 ? lineBreakLikes[k / 5 % lineBreakLikes.size()].text() : u"\r\n"_s);
+    TextBox& area = probe().textBox(u"Text1");
+    area.setText(text);
+    area.multiLineEditor()->setFocus();
+    QTest::keyClick(area.multiLineEditor(), Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClicks(area.multiLineEditor(), u"!"_s);
+    EXPECT_EQ(area.text(), u"!"_s + text);
+}
+
 TEST_F(ControlsTest, ALoneCrAndTheLfAppendedToItAreOneLineBreak)
 {
     TextBox& area = probe().textBox(u"Text1");
