@@ -4,7 +4,6 @@
 // such a single character, so that the text read back holds each of them as itself.
 
 #include <QString>
-#include <QStringView>
 
 #include <vector>
 
@@ -18,7 +17,8 @@ public:
     QString place(const QString& text, qsizetype editorLength);
 
     // The user has replaced `removed` characters at `position` by `added` others: kept breaks
-    // among the removed ones are gone, those after them move, the new ones are the user's.
+    // among the removed ones are gone, those after them move, the new ones are the user's (so a
+    // break taken away and brought back, by typing or by undo, is CR LF).
     void edited(qsizetype position, qsizetype removed, qsizetype added);
 
     // The box's text of the editor's raw text (QTextDocument::toRawText): a paragraph break is
