@@ -41,6 +41,7 @@ TextBox::TextBox(Window& window, const ControlDescription& description) : TextFi
         // Tab stops every eight average characters of whole pixels, as the reference texts expect.
         m_multi->setTabStopDistance(8 * std::floor(QFontMetricsF(m_multi->font()).averageCharWidth()));
         // A narrow margin, as the system's edit boxes have, leaves the laid-out room to the text.
+        // Set before the text: the document reports a new margin as a change of all it holds.
         m_multi->document()->setDocumentMargin(1);
     } else {
         m_line = new QLineEdit(parent);
