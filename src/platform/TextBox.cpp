@@ -16,34 +16,6 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-// The editor's form of a text: CR LF becomes the line feed that the editor splits blocks at.
-QString toEditor(const QString& text)
-{
-    if (!text.contains(u'\r'))
-        return text;
-    QString out = text;
-    out.replace(u"\r\n"_s, u"\n"_s);
-    return out;
-}
-
-// The model's form of the editor's raw text: every paragraph or line separator becomes CR LF.
-QString fromEditor(const QString& raw)
-{
-    QString out;
-    out.reserve(raw.size() + raw.size() / 16);
-    for (QChar c : raw) {
-        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == u'\n')
-            out += u"\r\n";
-        else
-            out += c;
-    }
-    return out;
-}
-
-} // namespace
-
 TextBox::TextBox(Window& window, const ControlDescription& description) : TextField(window, description)
 {
     QWidget* parent = &window;
@@ -57,15 +29,19 @@ TextBox::TextBox(Window& window, const ControlDescription& description) : TextFi
         m_multi->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         m_multi->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         m_multi->setTabChangesFocus(true);
-        connect(m_multi->document(), &QTextDocument::contentsChange, this, [this] {
-            if (!m_writing)
-                m_stale = true;
-        });
+        connect(m_multi->document(), &QTextDocument::contentsChange, this,
+                [this](int position, int removed, int added) {
+                    if (m_writing)
+                        return;
+                    m_stale = true;
+                    m_breaks.edited(position, removed, added);
+                });
         attach(m_multi, description);
         m_multi->installEventFilter(this);
         // Tab stops every eight average characters of whole pixels, as the reference texts expect.
         m_multi->setTabStopDistance(8 * std::floor(QFontMetricsF(m_multi->font()).averageCharWidth()));
         // A narrow margin, as the system's edit boxes have, leaves the laid-out room to the text.
+        // Set before the text: the document reports a new margin as a change of all it holds.
         m_multi->document()->setDocumentMargin(1);
     } else {
         m_line = new QLineEdit(parent);
@@ -82,7 +58,7 @@ QString TextBox::text() const
     if (m_line)
         return m_line->text();
     if (m_stale) {
-        m_text = fromEditor(m_multi->document()->toRawText());
+        m_text = m_breaks.read(m_multi->document()->toRawText());
         m_stale = false;
     }
     return m_text;
@@ -100,7 +76,7 @@ void TextBox::setText(const QString& text)
         if (m_multi->isHidden())
             leaveEditorBehind();
         else
-            m_multi->setPlainText(toEditor(text));
+            loadEditor();
     }
     m_writing = false;
 }
@@ -131,6 +107,7 @@ void TextBox::leaveEditorBehind()
     const bool writing = m_writing;
     m_writing = true;
     m_multi->clear();
+    m_breaks.clear();
     m_writing = writing;
     m_behind = true;
 }
@@ -139,11 +116,17 @@ void TextBox::catchUpEditor()
 {
     if (!m_behind)
         return;
+    loadEditor();
+    m_behind = false;
+}
+
+void TextBox::loadEditor()
+{
     const bool writing = m_writing;
     m_writing = true;
-    m_multi->setPlainText(toEditor(m_text));
+    m_breaks.clear();
+    m_multi->setPlainText(m_breaks.place(m_text, 0));
     m_writing = writing;
-    m_behind = false;
 }
 
 bool TextBox::eventFilter(QObject* watched, QEvent* event)
@@ -161,7 +144,7 @@ void TextBox::insertAtEnd(const QString& more)
     document->setUndoRedoEnabled(false);
     QTextCursor cursor(document);
     cursor.movePosition(QTextCursor::End);
-    cursor.insertText(toEditor(more));
+    cursor.insertText(m_breaks.place(more, document->characterCount() - 1));
     document->setUndoRedoEnabled(undo);
     m_writing = false;
 }

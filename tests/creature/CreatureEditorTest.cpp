@@ -13,6 +13,7 @@
 #include "platform/SimpleControls.h"
 #include "platform/TextBox.h"
 #include "platform/WindowRegistry.h"
+#include "support/LineBreakLikes.h"
 #include "support/MariaDb.h"
 #include "support/QtPrinters.h"
 #include "support/WindowTest.h"
@@ -21,6 +22,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -55,6 +57,12 @@ QList<QStringList> valueRows(const QString& text)
         rows.append(values);
     }
     return rows;
+}
+
+// The bare column names of a column list.
+QStringList columnNames(const QString& columnList)
+{
+    return QString(columnList).remove(u'(').remove(u')').remove(u'`').split(u", "_s);
 }
 
 class CreatureTest : public WindowTest {
@@ -887,6 +895,73 @@ TEST_F(SqlViewTest, AWrongTagWritesNowhere)
     EXPECT_EQ(sqlArea(), area);
 }
 
+// A new first line typed into the view, and a letter typed at its end and taken back.
+void editTheView(View& view)
+{
+    QPlainTextEdit* box = view.textBox(u"Text1").multiLineEditor();
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClicks(box, u"-- checked"_s);
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(box, u"x"_s);
+    QTest::keyClick(box, Qt::Key_Backspace);
+}
+
+class SqlViewBreakTest : public SqlViewTest, public ::testing::WithParamInterface<LineBreakLike> {};
+
+TEST_P(SqlViewBreakTest, AnEditedViewGivesBackTheCharacterInsideEveryValue)
+{
+    const QString c = GetParam().text();
+    NPC& npc = editor();
+    type(npc, u"NPCID", u"31"_s);
+    npc.textBox(u"NameNPC").setText(u"Gor"_s + c + u"ak"_s);
+    npc.textBox(u"Subname").setText(c + u"Chief"_s + c);
+    click(npc, u"EasyButton7");
+    const QString area = sqlArea();
+    ASSERT_TRUE(area.contains(u"VALUES\r\n('31','Gor"_s + c + u"ak','"_s + c + u"Chief"_s + c + u"','',"_s));
+    click(editor(), u"EasyButton6");
+    presentForInput(view());
+    editTheView(view());
+    click(view(), u"EasyButton1");
+    EXPECT_EQ(registry.ifOpen<View>(), nullptr);
+    EXPECT_EQ(sqlArea(), u"-- checked\r\n"_s + area);
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, SqlViewBreakTest, ::testing::ValuesIn(lineBreakLikes),
+                         lineBreakLikeName);
+
+TEST_F(SqlViewTest, AnEditedViewLoadsIntoTheDatabaseWithEveryCharacterInItsValue)
+{
+    MariaDb db(u"vornet_sql_view"_s);
+    ASSERT_EQ(db.problem(), QString());
+    ASSERT_EQ(db.createTable(u"creature_names"_s, columnNames(namesColumns)), QString());
+    ASSERT_EQ(db.createTable(u"creature_proto"_s, columnNames(protoColumns)), QString());
+    ASSERT_TRUE(QDir().mkpath(onDrive(u"VORNET/NPC-CREATURE"_s)));
+
+    QList<QStringList> typed;
+    for (const LineBreakLike& c : lineBreakLikes) {
+        const QString entry = QString::number(100 + typed.size());
+        const QString name = QString::fromLatin1(c.name) + u": a"_s + c.text() + u"b"_s;
+        type(editor(), u"NPCID", entry);
+        editor().textBox(u"NameNPC").setText(name);
+        click(editor(), u"EasyButton7");
+        typed.append({entry, name});
+    }
+    click(editor(), u"EasyButton6");
+    presentForInput(view());
+    editTheView(view());
+    click(view(), u"EasyButton1");
+    type(editor(), u"NameNPC", u"Edited"_s);
+    click(editor(), u"EasyButton4");
+    ASSERT_TRUE(recorder.events.isEmpty()) << recorder.events.join(u'\n').toStdString();
+
+    QFile file(onDrive(u"VORNET/NPC-CREATURE/NPC-CREATURE-Edited.SQL"_s));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    ASSERT_EQ(db.run(file.readAll()), QString());
+    EXPECT_EQ(db.rows(u"creature_names"_s, {u"entry"_s, u"name"_s}, u"`entry`"_s), typed);
+}
+
 // What each window shows before anyone types
 
 Window& npcWindow(WindowRegistry& r)
@@ -1082,8 +1157,8 @@ TEST_F(CreatureTest, CreatureFileLoadsIntoTheDatabaseAndReadsBackEqual)
     MariaDb db(u"vornet_creature"_s);
     ASSERT_EQ(db.problem(), QString());
     const QList<QPair<QString, QStringList>> tables = {
-        {u"creature_names"_s, QString(namesColumns).remove(u'(').remove(u')').remove(u'`').split(u", "_s)},
-        {u"creature_proto"_s, QString(protoColumns).remove(u'(').remove(u')').remove(u'`').split(u", "_s)},
+        {u"creature_names"_s, columnNames(namesColumns)},
+        {u"creature_proto"_s, columnNames(protoColumns)},
         {u"creatureloot"_s,
          {u"index"_s, u"entryid"_s, u"itemid"_s, u"percentchance"_s, u"heroicpercentchance"_s, u"mincount"_s,
           u"maxcount"_s, u"ffa_loot"_s}},

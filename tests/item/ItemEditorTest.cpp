@@ -8,11 +8,14 @@
 #include "item/ItemDialogs.h"
 #include "item/ItemTest.h"
 #include "platform/ComboBox.h"
+#include "support/LineBreakLikes.h"
 #include "support/MariaDb.h"
 #include "support/QtPrinters.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPlainTextEdit>
+#include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -401,6 +404,38 @@ TEST_F(ItemTest, ContainerLootWithItsKeyBackAtZeroDropsItsRowsAndCloses)
     EXPECT_EQ(registry.ifOpen<ItemLoot>(), nullptr);
     EXPECT_EQ(sqlArea(), QString());
 }
+
+class ContainerLootBreakTest : public ItemTest, public ::testing::WithParamInterface<LineBreakLike> {};
+
+TEST_P(ContainerLootBreakTest, AHandEditedStatementBoxHandsOverTheCharacterInsideAValue)
+{
+    const QString c = GetParam().text();
+    ItemLoot& dialog = open<ItemLoot>(u"EasyButton16");
+    type(dialog, u"ItemEntry", u"12"_s);
+    dialog.textBox(u"ItemID").setText(u"7"_s + c + u"8"_s);
+    click(dialog, u"EasyButton1");
+    const QString row =
+        u"\r\n\r\nINSERT INTO `itemlootContainer` (`index`, `entryid`, `itemid`, `percentchance`, "
+        "`heroicpercentchance`, `mincount`, `maxcount`, `ffa_loot`) VALUES\r\n"
+        "('12','0','7"_s +
+        c + u"8','0','0','1','1','0');"_s;
+    ASSERT_EQ(dialog.textBox(u"Vornet").text(), row);
+
+    QPlainTextEdit* box = dialog.textBox(u"Vornet").multiLineEditor();
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClicks(box, u"-- by hand"_s);
+    QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(box, u"x"_s);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    click(dialog, u"EasyButton2");
+    settle();
+    EXPECT_EQ(registry.ifOpen<ItemLoot>(), nullptr);
+    EXPECT_EQ(sqlArea(), u"-- by hand"_s + row);
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, ContainerLootBreakTest, ::testing::ValuesIn(lineBreakLikes),
+                         lineBreakLikeName);
 
 TEST_F(ItemTest, SqlViewWritesBackIntoTheItemEditor)
 {

@@ -3,6 +3,7 @@
 #include "platform/TextBox.h"
 #include "platform/Units.h"
 #include "platform/WindowRegistry.h"
+#include "support/LineBreakLikes.h"
 #include "support/ProbeWindows.h"
 #include "support/QtPrinters.h"
 #include "support/VornetTest.h"
@@ -10,7 +11,9 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -56,6 +59,81 @@ TEST_F(ControlsTest, LinesTheUserTypesEndInCrLf)
     // An append after typing keeps both.
     area.append(u"\r\nmore"_s);
     EXPECT_EQ(area.text(), u"ab\r\nc\u00A0d\r\n\r\nmore"_s);
+}
+
+TEST_F(ControlsTest, PastedLinesAndShiftEnterEndInCrLf)
+{
+    TextBox& area = probe().textBox(u"Text1");
+    area.setText(u"ab"_s);
+    QPlainTextEdit* editor = area.multiLineEditor();
+    editor->setFocus();
+    QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_Return, Qt::ShiftModifier);
+    QGuiApplication::clipboard()->setText(u"p\nq\rr\u2029s\r\nt\u2028u"_s);
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(area.text(), u"ab\r\np\r\nq\r\nr\r\ns\r\nt\r\nu"_s);
+}
+
+class LineBreakLikeTest : public ControlsTest, public ::testing::WithParamInterface<LineBreakLike> {};
+
+TEST_P(LineBreakLikeTest, EditsKeepTheOthersAsThemselves)
+{
+    const QString c = GetParam().text();
+    TextBox& area = probe().textBox(u"Text1");
+    area.setText(u"a"_s + c + u"b\r\nc"_s + c + u"d"_s);
+    QPlainTextEdit* editor = area.multiLineEditor();
+    editor->setFocus();
+    // The editor shows each as a line break.
+    EXPECT_EQ(editor->toPlainText(), u"a\nb\nc\nd"_s);
+    // Backspace at the start of the last line takes the second one away.
+    QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_Left);
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    EXPECT_EQ(area.text(), u"a"_s + c + u"b\r\ncd"_s);
+    // Enter there again is the user's line break.
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(area.text(), u"a"_s + c + u"b\r\nc\r\nd"_s);
+    // A new first line moves the first one on.
+    QTest::keyClick(editor, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClicks(editor, u"xy"_s);
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(area.text(), u"xy\r\na"_s + c + u"b\r\nc\r\nd"_s);
+    // Typing over a selection that holds it takes it away with the selection.
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(editor, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClicks(editor, u"z"_s);
+    EXPECT_EQ(area.text(), u"xy\r\nz\r\nc\r\nd"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, LineBreakLikeTest, ::testing::ValuesIn(lineBreakLikes),
+                         lineBreakLikeName);
+
+TEST_F(ControlsTest, BreaksAtEveryPlaceOfALongTextReadBackExactly)
+{
+    // Lines of every length up to 66, so that the breaks stand at every offset; one in five is
+    // a single break-like character, the others CR LF.
+    QString text;
+    for (int k = 0; k < 200; ++k)
+        text += QString(QChar(u'a' + k % 26)).repeated(k % 67) +
+                (k % 5 == 0 ? lineBreakLikes[k / 5 % lineBreakLikes.size()].text() : u"\r\n"_s);
+    TextBox& area = probe().textBox(u"Text1");
+    area.setText(text);
+    area.multiLineEditor()->setFocus();
+    QTest::keyClick(area.multiLineEditor(), Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClicks(area.multiLineEditor(), u"!"_s);
+    EXPECT_EQ(area.text(), u"!"_s + text);
+}
+
+TEST_F(ControlsTest, ALoneCrAndTheLfAppendedToItAreOneLineBreak)
+{
+    TextBox& area = probe().textBox(u"Text1");
+    area.setText(u"a\r"_s);
+    area.append(u"\nb\n"_s);
+    EXPECT_EQ(area.multiLineEditor()->toPlainText(), u"a\nb\n"_s);
+    area.multiLineEditor()->setFocus();
+    QTest::keyClick(area.multiLineEditor(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(area.multiLineEditor(), u"!"_s);
+    EXPECT_EQ(area.text(), u"a\r\nb\n!"_s);
 }
 
 TEST_F(ControlsTest, AppendAddsToTheEndAndShowsIt)
