@@ -1,7 +1,10 @@
 #include "frame/InfoTopics.h"
 
+#include "platform/ProgramFault.h"
+
 #include <array>
-#include <cassert>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -41,6 +44,7 @@ constexpr std::array<InfoTopicLayout, kInfoTopicCount> layouts{{
 
 const InfoTopicLayout& infoTopicLayout(int topic)
 {
-    assert(topic >= 1 && topic <= kInfoTopicCount);
+    if (topic < 1 || topic > kInfoTopicCount)
+        programFault(u"there is no field-help topic %1"_s.arg(topic));
     return layouts[topic - 1];
 }
