@@ -2,6 +2,7 @@
 
 #include "platform/Ahead.h"
 #include "platform/ComboBox.h"
+#include "platform/core/DescriptionError.h"
 #include "platform/Fonts.h"
 #include "platform/Pictures.h"
 #include "platform/SimpleControls.h"
@@ -37,12 +38,16 @@ QStringList imagePictures(const ControlDescription& d)
 QHash<ControlKind, ControlKindEntry>& controlKinds()
 {
     static QHash<ControlKind, ControlKindEntry> table = {
-        {ControlKind::TextBox, {[](Window& w, const ControlDescription& d) { return new TextBox(w, d); }, {}}},
-        {ControlKind::ComboBox, {[](Window& w, const ControlDescription& d) { return new ComboBox(w, d); }, {}}},
-        {ControlKind::CheckBox, {[](Window& w, const ControlDescription& d) { return new CheckBox(w, d); }, {}}},
+        {ControlKind::TextBox,
+         {[](Window& w, const ControlDescription& d) { return new TextBox(w, d); }, {}}},
+        {ControlKind::ComboBox,
+         {[](Window& w, const ControlDescription& d) { return new ComboBox(w, d); }, {}}},
+        {ControlKind::CheckBox,
+         {[](Window& w, const ControlDescription& d) { return new CheckBox(w, d); }, {}}},
         {ControlKind::Label, {[](Window& w, const ControlDescription& d) { return new Label(w, d); }, {}}},
         {ControlKind::Frame, {[](Window& w, const ControlDescription& d) { return new Frame(w, d); }, {}}},
-        {ControlKind::Image, {[](Window& w, const ControlDescription& d) { return new Image(w, d); }, imagePictures}},
+        {ControlKind::Image,
+         {[](Window& w, const ControlDescription& d) { return new Image(w, d); }, imagePictures}},
     };
     return table;
 }

@@ -1,6 +1,9 @@
 #include "platform/core/WindowDescription.h"
 
+#include "platform/core/DescriptionError.h"
 #include "platform/core/MadeOnce.h"
+#include "platform/core/PropertyBag.h"
+#include "platform/core/ValueReader.h"
 
 #include <QFile>
 #include <QHash>
@@ -100,11 +103,10 @@ ControlDescription readControl(const QJsonObject& object, const QString& windowN
         if (properties.typeId() != QMetaType::QVariantMap)
             r.fail(u"properties", u"must be an object"_s);
         try {
-            c.properties = PropertyBag(properties.toMap());
+            c.properties = std::make_shared<const PropertyBag>(properties.toMap());
         } catch (const DescriptionError& error) {
             r.fail(u"\"properties\": "_s + QString::fromStdString(error.what()));
         }
-        c.hasProperties = true;
     }
     return c;
 }

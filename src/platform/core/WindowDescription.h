@@ -3,16 +3,17 @@
 // contents, read from a JSON resource. Sizes and positions are twips; colours OLE colours.
 // A key the reader does not know, or a value of the wrong type, is an error that names it.
 
-#include "platform/core/DescriptionError.h"
-#include "platform/core/PropertyBag.h"
-#include "platform/core/ValueReader.h"
+#include "platform/core/FontDescription.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
+
+class PropertyBag;
 
 enum class ControlKind { TextBox, ComboBox, CheckBox, Label, Frame, Image, EasyButton };
 
@@ -52,9 +53,9 @@ struct ControlDescription {
     // Images: a picture resource.
     QString picture;
     bool stretch = false;
-    // Buttons: the property bag the control reads itself, when the description stores one.
-    PropertyBag properties;
-    bool hasProperties = false;
+    // Buttons: the property bag the control reads itself; none when the description stores none.
+    // Shared by every copy of the description, as nothing changes it once read.
+    std::shared_ptr<const PropertyBag> properties;
 };
 
 struct WindowDescription {

@@ -1,4 +1,7 @@
 #include "platform/core/WindowDescription.h"
+#include "platform/core/DescriptionError.h"
+#include "platform/core/PropertyBag.h"
+#include "platform/core/ValueReader.h"
 
 #include "support/QtPrinters.h"
 
@@ -36,8 +39,8 @@ TEST(WindowDescription, ReadsWindowAndControls)
     EXPECT_TRUE(id->font->bold);
     EXPECT_EQ(w.control(u"TypeNPC")->list, (QStringList{u"0 None"_s, u"1 Beast"_s}));
     EXPECT_EQ(w.control(u"TypeNPC")->style, u"list"_s);
-    EXPECT_EQ(w.control(u"EasyButton1")->properties.read(u"CAPTION").toString(), u"ADD"_s);
-    EXPECT_EQ(w.control(u"EasyButton1")->properties.read(u"UseSound").toInt(), 1);
+    EXPECT_EQ(w.control(u"EasyButton1")->properties->read(u"CAPTION").toString(), u"ADD"_s);
+    EXPECT_EQ(w.control(u"EasyButton1")->properties->read(u"UseSound").toInt(), 1);
     EXPECT_EQ(w.control(u"Nothing"), nullptr);
 }
 
