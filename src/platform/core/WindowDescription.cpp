@@ -12,6 +12,10 @@
 #include <QJsonObject>
 #include <QSet>
 
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -41,6 +45,19 @@ const QHash<QString, KindInfo>& kinds()
         {u"EasyButton"_s, {ControlKind::EasyButton, {u"properties"_s}}},
     };
     return table;
+}
+
+// The value named by the key's text, one of the choices' texts; a missing key gives the first.
+template <class E>
+E oneOf(const ValueReader& r, QStringView key, std::initializer_list<std::pair<QString, E>> choices)
+{
+    QStringList texts;
+    for (const auto& choice : choices)
+        texts.append(choice.first);
+    const QString text = r.oneOf(key, texts);
+    return std::find_if(choices.begin(), choices.end(),
+                        [&](const auto& choice) { return choice.first == text; })
+        ->second;
 }
 
 // A UTF-8 text resource under ":/texts/", byte for byte.
@@ -84,8 +101,13 @@ ControlDescription readControl(const QJsonObject& object, const QString& windowN
     }
     c.multiLine = r.boolean(u"multiLine"_s, false);
     c.locked = r.boolean(u"locked"_s, false);
-    c.scrollBars = r.oneOf(u"scrollBars"_s, {u"none"_s, u"horizontal"_s, u"vertical"_s, u"both"_s});
-    c.style = r.oneOf(u"style"_s, {u"dropdown"_s, u"list"_s});
+    c.scrollBars = oneOf<ScrollBars>(r, u"scrollBars",
+                                     {{u"none"_s, ScrollBars::None},
+                                      {u"horizontal"_s, ScrollBars::Horizontal},
+                                      {u"vertical"_s, ScrollBars::Vertical},
+                                      {u"both"_s, ScrollBars::Both}});
+    c.style = oneOf<ComboStyle>(r, u"style",
+                                {{u"dropdown"_s, ComboStyle::DropDown}, {u"list"_s, ComboStyle::List}});
     c.list = r.strings(u"list"_s);
     if (r.has(u"listFile"_s)) {
         if (r.has(u"list"_s))
@@ -93,7 +115,10 @@ ControlDescription readControl(const QJsonObject& object, const QString& windowN
         c.list = readTextFile(r, r.string(u"listFile"_s)).split(u"\r\n"_s, Qt::SkipEmptyParts);
     }
     c.value = r.integer(u"value"_s, 0);
-    c.alignment = r.oneOf(u"alignment"_s, {u"left"_s, u"right"_s, u"center"_s});
+    c.alignment = oneOf<TextAlignment>(r, u"alignment",
+                                       {{u"left"_s, TextAlignment::Left},
+                                        {u"right"_s, TextAlignment::Right},
+                                        {u"center"_s, TextAlignment::Center}});
     c.transparent = r.boolean(u"transparent"_s, false);
     c.wordWrap = r.boolean(u"wordWrap"_s, true);
     c.picture = r.string(u"picture"_s);

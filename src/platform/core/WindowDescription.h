@@ -16,6 +16,12 @@
 class PropertyBag;
 
 enum class ControlKind { TextBox, ComboBox, CheckBox, Label, Frame, Image, EasyButton };
+// A multi-line text box's scroll bars.
+enum class ScrollBars { None, Horizontal, Vertical, Both };
+// A combo box: DropDown takes typing, List only picks.
+enum class ComboStyle { DropDown, List };
+// A label's text within its box.
+enum class TextAlignment { Left, Right, Center };
 
 struct ControlDescription {
     ControlKind kind = ControlKind::Label;
@@ -38,15 +44,15 @@ struct ControlDescription {
     // Text boxes.
     bool multiLine = false;
     bool locked = false;
-    QString scrollBars = QStringLiteral("none");
-    // Combos: "dropdown" takes typing, "list" only picks.
-    QString style = QStringLiteral("dropdown");
+    ScrollBars scrollBars = ScrollBars::None;
+    // Combos.
+    ComboStyle style = ComboStyle::DropDown;
     // A combo's list may come from a text resource, one entry per CR LF line ("listFile").
     QStringList list;
     // Check boxes.
     int value = 0;
-    // Labels: "left", "right" or "center"; a transparent label shows the window's picture.
-    QString alignment = QStringLiteral("left");
+    // Labels; a transparent label shows the window's picture.
+    TextAlignment alignment = TextAlignment::Left;
     bool transparent = false;
     // Labels, and multi-line text boxes without a horizontal scroll bar: long lines wrap.
     bool wordWrap = true;
