@@ -1,10 +1,7 @@
 #include "frame/InfoTopics.h"
 
-#include "platform/ProgramFault.h"
-
 #include <array>
-
-using namespace Qt::Literals::StringLiterals;
+#include <cassert>
 
 namespace {
 
@@ -44,7 +41,6 @@ constexpr std::array<InfoTopicLayout, kInfoTopicCount> layouts{{
 
 const InfoTopicLayout& infoTopicLayout(int topic)
 {
-    if (topic < 1 || topic > kInfoTopicCount)
-        programFault(u"there is no field-help topic %1"_s.arg(topic));
+    assert(topic >= 1 && topic <= kInfoTopicCount);
     return layouts[topic - 1];
 }

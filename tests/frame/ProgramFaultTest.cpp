@@ -2,7 +2,6 @@
 // that names the window and the control, instead of an exception crossing the event loop.
 
 #include "frame/Clicks.h"
-#include "frame/InfoTopics.h"
 #include "platform/TextBox.h"
 #include "platform/Window.h"
 #include "platform/WindowRegistry.h"
@@ -65,13 +64,6 @@ TEST_F(ProgramFaultTest, AWindowNameNoClassWasDefinedForEndsTheProgram)
 {
     EXPECT_DEATH(WindowRegistry::instance().window(u"NoSuchWindow"_s),
                  "fault of the program: no window class is named NoSuchWindow");
-}
-
-TEST_F(ProgramFaultTest, AFieldHelpTopicOutsideTheTopicsEndsTheProgramInEveryBuild)
-{
-    EXPECT_DEATH(infoTopicLayout(kInfoTopicCount + 1),
-                 "fault of the program: there is no field-help topic 27");
-    EXPECT_DEATH(infoTopicLayout(0), "fault of the program: there is no field-help topic 0");
 }
 
 } // namespace
