@@ -1,14 +1,12 @@
 #pragma once
 // Connects a handler to the Click of one of a window's buttons; windows react to nothing else
-// of a button.
+// of a button. A fault of the program that the handler meets ends the program with a message
+// naming the window and the button, as no exception may leave a slot.
 
-#include "frame/button/EasyButton.h"
-#include "platform/Window.h"
+#include <QStringView>
 
-#include <utility>
+#include <functional>
 
-template <class Handler> void onClick(Window& window, QStringView button, Handler&& handler)
-{
-    QObject::connect(&window.control<EasyButton>(button), &EasyButton::Click, &window,
-                     std::forward<Handler>(handler));
-}
+class Window;
+
+void onClick(Window& window, QStringView button, std::function<void()> handler);

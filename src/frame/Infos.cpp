@@ -1,5 +1,6 @@
 #include "frame/Infos.h"
 
+#include "frame/button/EasyButton.h"
 #include "frame/Clicks.h"
 #include "frame/InfoTopics.h"
 #include "platform/TextBox.h"

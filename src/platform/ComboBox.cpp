@@ -15,7 +15,7 @@ ComboBox::ComboBox(Window& window, const ControlDescription& description) : Text
     // The whole list as one model, set at once: no cost and no signal per entry.
     m_entries = new QStringListModel(description.list, m_combo);
     m_combo->setModel(m_entries);
-    m_combo->setEditable(description.style == u"dropdown");
+    m_combo->setEditable(description.style == ComboStyle::DropDown);
     m_combo->setInsertPolicy(QComboBox::NoInsert);
     m_combo->setMaxVisibleItems(8);
     if (QLineEdit* edit = m_combo->lineEdit()) {

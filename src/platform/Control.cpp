@@ -36,6 +36,11 @@ Control::Control(Window& window, const ControlDescription& description)
 
 Control::~Control() = default;
 
+QWidget* Control::widget() const
+{
+    return m_widget;
+}
+
 void Control::attach(QWidget* widget, const ControlDescription& description)
 {
     m_widget = widget;

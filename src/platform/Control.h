@@ -18,7 +18,7 @@ public:
 
     const QString& name() const { return m_name; }
     Window& window() const { return m_window; }
-    QWidget* widget() const { return m_widget; }
+    QWidget* widget() const;
 
     int left() const { return m_left; }
     int top() const { return m_top; }

@@ -3,7 +3,7 @@
 // value in which a control writes its font back into a property bag; and the font database
 // read ahead of the first text.
 
-#include "platform/core/ValueReader.h"
+#include "platform/core/FontDescription.h"
 
 #include <QFont>
 #include <QVariantMap>

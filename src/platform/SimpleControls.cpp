@@ -14,12 +14,16 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-Qt::Alignment alignmentOf(const QString& name)
+Qt::Alignment alignmentOf(TextAlignment alignment)
 {
-    if (name == u"right")
+    switch (alignment) {
+    case TextAlignment::Right:
         return Qt::AlignRight | Qt::AlignTop;
-    if (name == u"center")
+    case TextAlignment::Center:
         return Qt::AlignHCenter | Qt::AlignTop;
+    case TextAlignment::Left:
+        break;
+    }
     return Qt::AlignLeft | Qt::AlignTop;
 }
 

@@ -22,8 +22,9 @@ TextBox::TextBox(Window& window, const ControlDescription& description) : TextFi
     if (description.multiLine) {
         m_multi = new QPlainTextEdit(parent);
         m_multi->setReadOnly(description.locked);
-        const bool horizontal = description.scrollBars == u"horizontal" || description.scrollBars == u"both";
-        const bool vertical = description.scrollBars == u"vertical" || description.scrollBars == u"both";
+        const ScrollBars bars = description.scrollBars;
+        const bool horizontal = bars == ScrollBars::Horizontal || bars == ScrollBars::Both;
+        const bool vertical = bars == ScrollBars::Vertical || bars == ScrollBars::Both;
         m_multi->setLineWrapMode(horizontal || !description.wordWrap ? QPlainTextEdit::NoWrap
                                                                      : QPlainTextEdit::WidgetWidth);
         m_multi->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);

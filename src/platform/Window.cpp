@@ -2,6 +2,7 @@
 
 #include "platform/Ahead.h"
 #include "platform/ComboBox.h"
+#include "platform/core/DescriptionError.h"
 #include "platform/Fonts.h"
 #include "platform/Pictures.h"
 #include "platform/SimpleControls.h"

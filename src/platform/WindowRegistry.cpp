@@ -1,10 +1,13 @@
 #include "platform/WindowRegistry.h"
 
+#include "platform/ProgramFault.h"
 #include "platform/WindowPlacement.h"
 
 #include <QApplication>
 #include <QScopedValueRollback>
 #include <QTimer>
+
+using namespace Qt::Literals::StringLiterals;
 
 WindowRegistry::WindowRegistry()
 {
@@ -17,11 +20,24 @@ WindowRegistry& WindowRegistry::instance()
     return *registry;
 }
 
+Window& WindowRegistry::create(std::type_index type, const QString& className,
+                               const std::function<Window*()>& make)
+{
+    try {
+        Window* created = make();
+        m_windows[type] = created;
+        created->load();
+        return *created;
+    } catch (const std::exception& fault) {
+        programFault(u"opening window %1"_s.arg(className), fault);
+    }
+}
+
 Window& WindowRegistry::window(const QString& name)
 {
     const auto it = m_named.constFind(name);
     if (it == m_named.constEnd())
-        throw std::logic_error("no window class is named " + name.toStdString());
+        programFault(u"no window class is named %1"_s.arg(name));
     return (*it)();
 }
 

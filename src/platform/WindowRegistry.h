@@ -20,15 +20,15 @@ class WindowRegistry : public QObject {
 public:
     static WindowRegistry& instance();
 
-    // The open window of that class, created unseen if there is none.
+    // The open window of that class, created unseen if there is none. A window that cannot be
+    // made (its description does not read, a control it names is missing) ends the program.
     template <class W> W& window()
     {
         if (W* open = ifOpen<W>())
             return *open;
-        auto* created = new W();
-        m_windows[std::type_index(typeid(W))] = created;
-        created->load();
-        return *created;
+        return static_cast<W&>(create(std::type_index(typeid(W)),
+                                      QString::fromLatin1(W::staticMetaObject.className()),
+                                      [] { return new W(); }));
     }
 
     // Makes a window class known by its name, for windows that open it without knowing its type.
@@ -36,7 +36,7 @@ public:
     {
         m_named[name] = [this]() -> Window& { return window<W>(); };
     }
-    // The named window, created unseen if it is closed; an unknown name is a fault in the program.
+    // The named window, created unseen if it is closed; an unknown name ends the program.
     Window& window(const QString& name);
     Window& show(const QString& name);
 
@@ -82,6 +82,8 @@ signals:
 
 private:
     WindowRegistry();
+    // Makes the window, registers it and loads it; a fault on the way ends the program.
+    Window& create(std::type_index type, const QString& className, const std::function<Window*()>& make);
     void endIfNothingShows();
     // The open window that shows another: the one whose handler runs, else the active one.
     Window* opener(const Window& shown) const;

@@ -2,6 +2,9 @@
 
 namespace sql {
 
+namespace {
+
+// The text as a single-quoted literal; single quotes and backslashes inside are doubled.
 void appendValueLiteral(QString& out, QStringView text)
 {
     out += u'\'';
@@ -19,44 +22,29 @@ void appendValueLiteral(QString& out, QStringView text)
     out += u'\'';
 }
 
-QString valueLiteral(QStringView text)
+// The code of a value-list entry ("7 Humanoid" gives "7"), or an empty string for an entry
+// that does not start with digits followed by a blank.
+QString valueListCode(QStringView entry)
 {
-    QString out;
-    out.reserve(text.size() + 2 + text.size() / 8);
-    appendValueLiteral(out, text);
-    return out;
+    qsizetype digits = 0;
+    while (digits < entry.size() && entry[digits].isDigit() && entry[digits].unicode() < 128)
+        ++digits;
+    if (digits == 0 || digits == entry.size() || entry[digits] != u' ')
+        return {};
+    // Leading zeros would not survive as a number; the code is written as decimal digits.
+    return QString::number(entry.first(digits).toULongLong());
 }
+
+} // namespace
 
 QString valueFragment(const QStringList& texts)
 {
     QString out;
     for (const QString& text : texts) {
-        out += valueLiteral(text);
+        appendValueLiteral(out, text);
         out += u',';
     }
     return out;
-}
-
-QString allZeroFragment(int count)
-{
-    return QStringLiteral("'0',").repeated(count);
-}
-
-QString valuesRow(const QList<RowItem>& items)
-{
-    qsizetype size = 0;
-    for (const RowItem& item : items)
-        size += item.text.size() + 3;
-    QString row;
-    row.reserve(size);
-    ValuesRowWriter writer(row);
-    for (const RowItem& item : items) {
-        if (item.kind == RowItem::Kind::Fragment)
-            writer.fragment(item.text);
-        else
-            writer.value(item.text);
-    }
-    return row;
 }
 
 void ValuesRowWriter::value(QStringView text)
@@ -98,31 +86,6 @@ void appendStatementHead(QString& out, QStringView table, const QStringList& col
     out += u"VALUES";
     out += lineBreak;
     out += u'(';
-}
-
-QString statement(QStringView table, const QStringList& columns, Separator separator, Joint joint,
-                  QStringView valuesRow)
-{
-    qsizetype size = 40 + table.size() + valuesRow.size();
-    for (const QString& column : columns)
-        size += column.size() + 4;
-    QString out;
-    out.reserve(size);
-    appendStatementHead(out, table, columns, separator, joint);
-    out += valuesRow;
-    out += u");";
-    return out;
-}
-
-QString valueListCode(QStringView entry)
-{
-    qsizetype digits = 0;
-    while (digits < entry.size() && entry[digits].isDigit() && entry[digits].unicode() < 128)
-        ++digits;
-    if (digits == 0 || digits == entry.size() || entry[digits] != u' ')
-        return {};
-    // Leading zeros would not survive as a number; the code is written as decimal digits.
-    return QString::number(entry.first(digits).toULongLong());
 }
 
 QString convertedValue(const QString& text, const QStringList& entries)

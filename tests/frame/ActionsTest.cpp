@@ -124,7 +124,7 @@ TEST_F(ActionsTest, ComposesFromControlsAfterConversion)
 TEST_F(ActionsTest, TwoAppendsAddTwoStatementsAndClearNothing)
 {
     TextBox& area = probe().textBox(u"Text1");
-    const QString s = sql::statement(u"t", {u"a"_s}, sql::Separator::CommaBlank, sql::Joint::Blank, u"'1'");
+    const QString s = u"\r\n\r\nINSERT INTO `t` (`a`) VALUES\r\n('1');"_s;
     actions::append(area, {s, s});
     actions::append(area, {s});
     EXPECT_EQ(area.text(), s + s + s);

@@ -2,6 +2,7 @@
 // gives every button a picture strip.
 
 #include "frame/button/EasyButton.h"
+#include "platform/core/PropertyBag.h"
 #include "platform/core/WindowDescription.h"
 #include "platform/Window.h"
 #include "support/QtPrinters.h"
@@ -62,8 +63,8 @@ bool clicks(const QString& window, const ControlDescription& button)
                                           u"ObjectLoot"_s, u"Trainer"_s};
     static const QStringList addWindows = {u"Vendor"_s, u"CreatureL"_s, u"ItemLoot"_s, u"ObjectLoot"_s,
                                            u"Trainer"_s};
-    const QString strip = button.properties.read(u"picture").toString();
-    const QString caption = button.properties.read(u"caption").toString();
+    const QString strip = button.properties->read(u"picture").toString();
+    const QString caption = button.properties->read(u"caption").toString();
     return strip == u"help.png" || (strip == u"go.png" && goWindows.contains(window)) ||
            (strip == u"plate_wide.png" && caption == u"ADD" && addWindows.contains(window)) ||
            (strip == u"arrow.png" && window == u"Damage");
@@ -85,12 +86,13 @@ TEST_P(DescriptionSweepTest, BuildsWithAPictureForEveryButton)
             continue;
         const EasyButton& button = window->control<EasyButton>(c.name);
         const std::string where = (name + u'.' + c.name).toStdString();
+        ASSERT_TRUE(c.properties) << where << " stores no properties";
         EXPECT_TRUE(button.Picture()) << where;
         const bool plays = clicks(name, c);
         EXPECT_EQ(button.UseSound(), plays ? 1 : 0) << where;
         EXPECT_EQ(button.BackColor(), plays ? 0xE0E0E0u : 0xC0C0C0u) << where;
-        const QString strip = c.properties.read(u"picture").toString();
-        const QString caption = c.properties.read(u"caption").toString();
+        const QString strip = c.properties->read(u"picture").toString();
+        const QString caption = c.properties->read(u"caption").toString();
         if (strip == u"plate_long1.png") {
             EXPECT_EQ(button.Align(), 0) << where;
             EXPECT_EQ(button.Font().pointSizeF(), 12.0) << where;

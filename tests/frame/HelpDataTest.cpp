@@ -634,7 +634,7 @@ TEST(HelpWindows, InfosHoldsEveryTopicHiddenInItsBox)
         EXPECT_EQ(box->top, 120);
         EXPECT_EQ(box->width, topicLayouts[size_t(topic - 1)].boxWidth);
         EXPECT_EQ(box->height, topicLayouts[size_t(topic - 1)].boxHeight);
-        EXPECT_EQ(box->scrollBars, scrolled.contains(topic) ? u"vertical"_s : u"none"_s);
+        EXPECT_EQ(box->scrollBars, scrolled.contains(topic) ? ScrollBars::Vertical : ScrollBars::None);
     }
     const ControlDescription* go = infos.control(u"EasyButton1");
     ASSERT_NE(go, nullptr);
@@ -650,7 +650,7 @@ TEST(HelpWindows, HelpNpcStartsUnderTheCreatureTitle)
     const ControlDescription* title = help.control(u"Label1");
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->text, u"HELP (NPC-CREATURE)"_s);
-    EXPECT_EQ(title->alignment, u"center"_s);
+    EXPECT_EQ(title->alignment, TextAlignment::Center);
     ASSERT_TRUE(title->font);
     EXPECT_TRUE(title->font->bold);
     EXPECT_EQ(title->foreColor, 0x00FFFFFFu);

@@ -3,7 +3,7 @@
 
 #include "frame/Actions.h"
 #include "sql/OutputFile.h"
-#include "sql/SqlText.h"
+#include "sql/StatementTable.h"
 #include "support/MariaDb.h"
 #include "support/QtPrinters.h"
 #include "support/VornetTest.h"
@@ -26,13 +26,14 @@ protected:
         ASSERT_EQ(db.problem(), QString()) << "the test run's MariaDB server does not answer";
     }
 
+    // A statement whose columns hold the values as constants.
     static QString compose(const QString& table, const QStringList& columns, Separator separator, Joint joint,
                            const QStringList& values)
     {
-        QList<sql::RowItem> items;
-        for (const QString& v : values)
-            items.append(sql::RowItem::value(v));
-        return sql::statement(table, columns, separator, joint, sql::valuesRow(items));
+        sql::StatementTable statement{table, separator, joint, {}};
+        for (qsizetype i = 0; i < columns.size(); ++i)
+            statement.columns.append(sql::Column::constant(columns[i], values[i]));
+        return statement.compose([](const QString&) { return QString(); });
     }
 
     // Writes the text as "CREATE FILE" does and loads the file into the server.
@@ -103,11 +104,14 @@ TEST_F(SqlRoundTripTest, SplicedFragmentsLoadAsTheirValues)
 {
     const QStringList columns = {u"entry"_s, u"a"_s, u"b"_s, u"c"_s};
     ASSERT_EQ(db.createTable(u"frag"_s, columns), QString());
-    const QString row = sql::valuesRow({sql::RowItem::value(u"9"_s),
-                                        sql::RowItem::fragment(sql::valueFragment({u"it's"_s, u"a\\b"_s})),
-                                        sql::RowItem::value(u"end"_s)});
-    ASSERT_EQ(writeAndLoad(sql::statement(u"frag", columns, Separator::CommaBlank, Joint::None, row)),
-              QString());
+    const sql::StatementTable statement{u"frag"_s,
+                                        Separator::CommaBlank,
+                                        Joint::None,
+                                        {sql::Column::constant(u"entry"_s, u"9"_s),
+                                         sql::Column::fragment({u"a"_s, u"b"_s}, u"Holder"_s),
+                                         sql::Column::constant(u"c"_s, u"end"_s)}};
+    const QString fragment = sql::valueFragment({u"it's"_s, u"a\\b"_s});
+    ASSERT_EQ(writeAndLoad(statement.compose([&](const QString&) { return fragment; })), QString());
     EXPECT_EQ(db.rows(u"frag"_s, columns, u"`entry`"_s),
               (QList<QStringList>{{u"9"_s, u"it's"_s, u"a\\b"_s, u"end"_s}}));
 }

@@ -138,6 +138,22 @@ std::string difference(const QString& expected, const QString& actual)
            shown(QStringView(actual).sliced(at).first(qMin<qsizetype>(24, actual.size() - at))) + "\"";
 }
 
+// A value literal written the plain way: quotes and backslashes doubled, then quoted.
+QString quoted(QString text)
+{
+    text.replace(u"\\"_s, u"\\\\"_s);
+    text.replace(u"'"_s, u"''"_s);
+    return u'\'' + text + u'\'';
+}
+
+// The statement of the table with the values row, written the plain way.
+QString plainStatement(const sql::StatementTable& table, const QString& row)
+{
+    const QString between = table.separator == Separator::CommaBlank ? u"`, `"_s : u"`,`"_s;
+    return u"\r\n\r\nINSERT INTO `"_s + table.table + u"` (`"_s + table.columnNames().join(between) +
+           u"`)"_s + (table.joint == Joint::Blank ? u" "_s : QString()) + u"VALUES\r\n("_s + row + u");"_s;
+}
+
 class SqlFileRoundTrip : public ::testing::Test {
 protected:
     void SetUp() override
@@ -194,11 +210,9 @@ TEST_F(SqlFileRoundTrip, GeneratedTextsLoadBackByteForByte)
         const QString composed =
             table.compose([&](const QString& control) { return controls.value(control); });
 
-        // The statement function over a values row must give the same characters.
-        const QString row = sql::valuesRow({sql::RowItem::value(entry), sql::RowItem::value(name),
-                                            sql::RowItem::fragment(fragment), sql::RowItem::value(note),
-                                            sql::RowItem::value(u"-1"_s)});
-        const QString stated = sql::statement(table.table, columns, table.separator, table.joint, row);
+        // The statement written out the plain way must give the same characters.
+        const QString row = quoted(entry) + u',' + quoted(name) + u',' + fragment + quoted(note) + u",'-1'"_s;
+        const QString stated = plainStatement(table, row);
         ASSERT_EQ(composed, stated) << "statement " << i << ": " << difference(stated, composed);
 
         text += composed;

@@ -23,7 +23,8 @@ class ValueLiteralTest : public ::testing::TestWithParam<LiteralCase> {};
 
 TEST_P(ValueLiteralTest, QuotesAndDoublesQuotesAndBackslashes)
 {
-    EXPECT_EQ(valueLiteral(GetParam().text), GetParam().literal);
+    // A fragment of one text is its literal and a comma.
+    EXPECT_EQ(valueFragment({GetParam().text}), GetParam().literal + u',');
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -38,36 +39,46 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ValueFragment, EachLiteralCarriesItsComma)
 {
-    EXPECT_EQ(allZeroFragment(3), u"'0','0','0',"_s);
-    EXPECT_EQ(allZeroFragment(0), QString());
+    EXPECT_EQ(valueFragment({u"0"_s, u"0"_s, u"0"_s}), u"'0','0','0',"_s);
+    EXPECT_EQ(valueFragment({}), QString());
     EXPECT_EQ(valueFragment({u"5"_s, u"it's"_s}), u"'5','it''s',"_s);
+}
+
+// A statement of table `t` over the columns, each column's control reading the text of that name.
+QString composed(const QList<Column>& columns, Separator separator = Separator::CommaBlank,
+                 Joint joint = Joint::Blank, const QString& table = u"t"_s)
+{
+    return StatementTable{table, separator, joint, columns}.compose([](const QString& name) { return name; });
 }
 
 TEST(ValuesRow, JoinsValuesWithSingleCommas)
 {
-    EXPECT_EQ(valuesRow({RowItem::value(u"123"_s), RowItem::value(u"456"_s), RowItem::value(u""_s)}),
-              u"'123','456',''"_s);
-    EXPECT_EQ(valuesRow({RowItem::value(u"a"_s)}), u"'a'"_s);
+    EXPECT_EQ(composed({Column::constant(u"a"_s, u"123"_s), Column::control(u"b"_s, u"456"_s),
+                        Column::constant(u"c"_s, u""_s)}),
+              u"\r\n\r\nINSERT INTO `t` (`a`, `b`, `c`) VALUES\r\n('123','456','');"_s);
+    EXPECT_EQ(composed({Column::control(u"a"_s, u"a"_s)}),
+              u"\r\n\r\nINSERT INTO `t` (`a`) VALUES\r\n('a');"_s);
 }
 
 TEST(ValuesRow, SplicesFragmentsUnchangedWithoutAnExtraComma)
 {
     // The fragment's quotes and backslash are already escaped and must not be doubled again.
     const QString fragment = u"'it''s','\\\\',"_s;
-    EXPECT_EQ(valuesRow({RowItem::value(u"1"_s), RowItem::fragment(fragment), RowItem::value(u"2"_s)}),
-              u"'1','it''s','\\\\','2'"_s);
-    EXPECT_EQ(valuesRow({RowItem::fragment(allZeroFragment(2)), RowItem::fragment(u"'7',"_s),
-                         RowItem::value(u"x"_s)}),
-              u"'0','0','7','x'"_s);
+    EXPECT_EQ(composed({Column::constant(u"a"_s, u"1"_s), Column::fragment({u"b"_s, u"c"_s}, fragment),
+                        Column::constant(u"d"_s, u"2"_s)}),
+              u"\r\n\r\nINSERT INTO `t` (`a`, `b`, `c`, `d`) VALUES\r\n('1','it''s','\\\\','2');"_s);
+    EXPECT_EQ(composed({Column::fragment({u"a"_s, u"b"_s}, valueFragment({u"0"_s, u"0"_s})),
+                        Column::fragment({u"c"_s}, u"'7',"_s), Column::constant(u"d"_s, u"x"_s)}),
+              u"\r\n\r\nINSERT INTO `t` (`a`, `b`, `c`, `d`) VALUES\r\n('0','0','7','x');"_s);
 }
 
 TEST(Statement, WorkedExampleWithBlankSeparatorAndJoint)
 {
-    const QString row = valuesRow({RowItem::value(u"123"_s), RowItem::value(u"456"_s), RowItem::value(u"1"_s),
-                                   RowItem::value(u"1"_s), RowItem::value(u"0"_s)});
     const QString text =
-        statement(u"vendors", {u"entry"_s, u"item"_s, u"amount"_s, u"max_amount"_s, u"inctime"_s},
-                  Separator::CommaBlank, Joint::Blank, row);
+        composed({Column::constant(u"entry"_s, u"123"_s), Column::constant(u"item"_s, u"456"_s),
+                  Column::constant(u"amount"_s, u"1"_s), Column::constant(u"max_amount"_s, u"1"_s),
+                  Column::constant(u"inctime"_s, u"0"_s)},
+                 Separator::CommaBlank, Joint::Blank, u"vendors"_s);
     EXPECT_EQ(text,
               u"\r\n\r\nINSERT INTO `vendors` (`entry`, `item`, `amount`, `max_amount`, `inctime`) VALUES\r\n"
               "('123','456','1','1','0');"_s);
@@ -75,10 +86,10 @@ TEST(Statement, WorkedExampleWithBlankSeparatorAndJoint)
 
 TEST(Statement, CommaSeparatorAndNoJoint)
 {
-    EXPECT_EQ(
-        statement(u"gameobject_names", {u"entry"_s, u"Type"_s}, Separator::Comma, Joint::None, u"'1','2'"),
-        u"\r\n\r\nINSERT INTO `gameobject_names` (`entry`,`Type`)VALUES\r\n('1','2');"_s);
-    EXPECT_EQ(statement(u"t", {u"only"_s}, Separator::Comma, Joint::Blank, u"'x'"),
+    EXPECT_EQ(composed({Column::constant(u"entry"_s, u"1"_s), Column::constant(u"Type"_s, u"2"_s)},
+                       Separator::Comma, Joint::None, u"gameobject_names"_s),
+              u"\r\n\r\nINSERT INTO `gameobject_names` (`entry`,`Type`)VALUES\r\n('1','2');"_s);
+    EXPECT_EQ(composed({Column::constant(u"only"_s, u"x"_s)}, Separator::Comma, Joint::Blank),
               u"\r\n\r\nINSERT INTO `t` (`only`) VALUES\r\n('x');"_s);
 }
 

@@ -71,8 +71,8 @@ EasyButton::EasyButton(Window& window, const ControlDescription& description) : 
     m_Timer1.setInterval(10);
     connect(&m_Timer1, &QTimer::timeout, this, &EasyButton::Timer1_Timer);
     try {
-        if (description.hasProperties)
-            UserControl_ReadProperties(description.properties);
+        if (description.properties)
+            UserControl_ReadProperties(*description.properties);
         else
             UserControl_InitProperties();
     } catch (...) {
@@ -514,9 +514,9 @@ void registerEasyButton()
         },
         [](const ControlDescription& description) {
             QStringList paths;
-            if (!description.hasProperties)
+            if (!description.properties)
                 return paths;
-            const ValueReader bag(description.properties, u"button %1"_s.arg(description.name));
+            const ValueReader bag(*description.properties, u"button %1"_s.arg(description.name));
             for (const QStringView key : {u"picture", u"mouseicon"})
                 if (const QString name = bag.string(key, {}); !name.isEmpty())
                     paths.append(pictures::buttonPicturePath(name));

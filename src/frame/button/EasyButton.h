@@ -6,7 +6,6 @@
 #include "frame/button/PictureStrip.h"
 #include "frame/button/UserControlEvents.h"
 #include "platform/Control.h"
-#include "platform/core/PropertyBag.h"
 
 #include <QByteArray>
 #include <QFont>
@@ -16,6 +15,7 @@
 #include <optional>
 
 class EasyButtonWidget;
+class PropertyBag;
 
 class EasyButton : public Control, private UserControlEvents {
     Q_OBJECT

@@ -4,6 +4,7 @@
 // type, or a number outside the range of its type, is an error that names the key and its place.
 
 #include "platform/core/DescriptionError.h"
+#include "platform/core/FontDescription.h"
 #include "platform/core/PropertyBag.h"
 
 #include <QJsonObject>
@@ -13,14 +14,6 @@
 #include <QVariant>
 
 #include <optional>
-
-struct FontDescription {
-    QString name = QStringLiteral("MS Sans Serif");
-    double size = 8.25;
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-};
 
 class ValueReader {
 public:

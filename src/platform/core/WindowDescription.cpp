@@ -1,6 +1,9 @@
 #include "platform/core/WindowDescription.h"
 
+#include "platform/core/DescriptionError.h"
 #include "platform/core/MadeOnce.h"
+#include "platform/core/PropertyBag.h"
+#include "platform/core/ValueReader.h"
 
 #include <QFile>
 #include <QHash>
@@ -8,6 +11,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
+
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -38,6 +45,19 @@ const QHash<QString, KindInfo>& kinds()
         {u"EasyButton"_s, {ControlKind::EasyButton, {u"properties"_s}}},
     };
     return table;
+}
+
+// The value named by the key's text, one of the choices' texts; a missing key gives the first.
+template <class E>
+E oneOf(const ValueReader& r, QStringView key, std::initializer_list<std::pair<QString, E>> choices)
+{
+    QStringList texts;
+    for (const auto& choice : choices)
+        texts.append(choice.first);
+    const QString text = r.oneOf(key, texts);
+    return std::find_if(choices.begin(), choices.end(),
+                        [&](const auto& choice) { return choice.first == text; })
+        ->second;
 }
 
 // A UTF-8 text resource under ":/texts/", byte for byte.
@@ -81,8 +101,13 @@ ControlDescription readControl(const QJsonObject& object, const QString& windowN
     }
     c.multiLine = r.boolean(u"multiLine"_s, false);
     c.locked = r.boolean(u"locked"_s, false);
-    c.scrollBars = r.oneOf(u"scrollBars"_s, {u"none"_s, u"horizontal"_s, u"vertical"_s, u"both"_s});
-    c.style = r.oneOf(u"style"_s, {u"dropdown"_s, u"list"_s});
+    c.scrollBars = oneOf<ScrollBars>(r, u"scrollBars",
+                                     {{u"none"_s, ScrollBars::None},
+                                      {u"horizontal"_s, ScrollBars::Horizontal},
+                                      {u"vertical"_s, ScrollBars::Vertical},
+                                      {u"both"_s, ScrollBars::Both}});
+    c.style = oneOf<ComboStyle>(r, u"style",
+                                {{u"dropdown"_s, ComboStyle::DropDown}, {u"list"_s, ComboStyle::List}});
     c.list = r.strings(u"list"_s);
     if (r.has(u"listFile"_s)) {
         if (r.has(u"list"_s))
@@ -90,7 +115,10 @@ ControlDescription readControl(const QJsonObject& object, const QString& windowN
         c.list = readTextFile(r, r.string(u"listFile"_s)).split(u"\r\n"_s, Qt::SkipEmptyParts);
     }
     c.value = r.integer(u"value"_s, 0);
-    c.alignment = r.oneOf(u"alignment"_s, {u"left"_s, u"right"_s, u"center"_s});
+    c.alignment = oneOf<TextAlignment>(r, u"alignment",
+                                       {{u"left"_s, TextAlignment::Left},
+                                        {u"right"_s, TextAlignment::Right},
+                                        {u"center"_s, TextAlignment::Center}});
     c.transparent = r.boolean(u"transparent"_s, false);
     c.wordWrap = r.boolean(u"wordWrap"_s, true);
     c.picture = r.string(u"picture"_s);
@@ -100,11 +128,10 @@ ControlDescription readControl(const QJsonObject& object, const QString& windowN
         if (properties.typeId() != QMetaType::QVariantMap)
             r.fail(u"properties", u"must be an object"_s);
         try {
-            c.properties = PropertyBag(properties.toMap());
+            c.properties = std::make_shared<const PropertyBag>(properties.toMap());
         } catch (const DescriptionError& error) {
             r.fail(u"\"properties\": "_s + QString::fromStdString(error.what()));
         }
-        c.hasProperties = true;
     }
     return c;
 }

@@ -3,18 +3,25 @@
 // contents, read from a JSON resource. Sizes and positions are twips; colours OLE colours.
 // A key the reader does not know, or a value of the wrong type, is an error that names it.
 
-#include "platform/core/DescriptionError.h"
-#include "platform/core/PropertyBag.h"
-#include "platform/core/ValueReader.h"
+#include "platform/core/FontDescription.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
+class PropertyBag;
+
 enum class ControlKind { TextBox, ComboBox, CheckBox, Label, Frame, Image, EasyButton };
+// A multi-line text box's scroll bars.
+enum class ScrollBars { None, Horizontal, Vertical, Both };
+// A combo box: DropDown takes typing, List only picks.
+enum class ComboStyle { DropDown, List };
+// A label's text within its box.
+enum class TextAlignment { Left, Right, Center };
 
 struct ControlDescription {
     ControlKind kind = ControlKind::Label;
@@ -37,24 +44,24 @@ struct ControlDescription {
     // Text boxes.
     bool multiLine = false;
     bool locked = false;
-    QString scrollBars = QStringLiteral("none");
-    // Combos: "dropdown" takes typing, "list" only picks.
-    QString style = QStringLiteral("dropdown");
+    ScrollBars scrollBars = ScrollBars::None;
+    // Combos.
+    ComboStyle style = ComboStyle::DropDown;
     // A combo's list may come from a text resource, one entry per CR LF line ("listFile").
     QStringList list;
     // Check boxes.
     int value = 0;
-    // Labels: "left", "right" or "center"; a transparent label shows the window's picture.
-    QString alignment = QStringLiteral("left");
+    // Labels; a transparent label shows the window's picture.
+    TextAlignment alignment = TextAlignment::Left;
     bool transparent = false;
     // Labels, and multi-line text boxes without a horizontal scroll bar: long lines wrap.
     bool wordWrap = true;
     // Images: a picture resource.
     QString picture;
     bool stretch = false;
-    // Buttons: the property bag the control reads itself, when the description stores one.
-    PropertyBag properties;
-    bool hasProperties = false;
+    // Buttons: the property bag the control reads itself; none when the description stores none.
+    // Shared by every copy of the description, as nothing changes it once read.
+    std::shared_ptr<const PropertyBag> properties;
 };
 
 // One control's place in a layout, in twips.

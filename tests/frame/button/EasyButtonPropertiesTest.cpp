@@ -1,5 +1,7 @@
 #include "frame/button/ButtonTest.h"
 #include "frame/button/ClickSound.h"
+#include "platform/core/DescriptionError.h"
+#include "platform/core/PropertyBag.h"
 #include "support/QtPrinters.h"
 
 #include <gmock/gmock.h>

@@ -3,6 +3,8 @@
 // names its place and its fault; nothing crashes, hangs or throws anything else. The seed is
 // printed with every failure; with it the same inputs come again.
 
+#include "platform/core/DescriptionError.h"
+#include "platform/core/PropertyBag.h"
 #include "platform/core/WindowDescription.h"
 
 #include <gtest/gtest.h>
@@ -60,10 +62,12 @@ void readOrRefuse(const QByteArray& input, int index)
         const WindowDescription w = WindowDescription::fromJson(input);
         for (const ControlDescription& c : w.controls) {
             EXPECT_EQ(w.control(c.name), &c) << "input " << index << ": " << shown(input);
-            for (const QString& key : c.properties.keys())
-                EXPECT_TRUE(c.properties.read(key.toUpper()).isValid())
+            if (!c.properties)
+                continue;
+            for (const QString& key : c.properties->keys())
+                EXPECT_TRUE(c.properties->read(key.toUpper()).isValid())
                     << "input " << index << ": " << shown(input);
-            c.properties.toMap();
+            c.properties->toMap();
         }
     } catch (const DescriptionError& e) {
         // The place may be an odd name (even ":"), but the fault follows the last ": ".

@@ -1,4 +1,7 @@
 #include "platform/core/WindowDescription.h"
+#include "platform/core/DescriptionError.h"
+#include "platform/core/PropertyBag.h"
+#include "platform/core/ValueReader.h"
 
 #include "support/QtPrinters.h"
 
@@ -38,11 +41,66 @@ TEST(WindowDescription, ReadsWindowAndControls)
     EXPECT_EQ(id->font->name, u"Times New Roman"_s);
     EXPECT_TRUE(id->font->bold);
     EXPECT_EQ(w.control(u"TypeNPC")->list, (QStringList{u"0 None"_s, u"1 Beast"_s}));
-    EXPECT_EQ(w.control(u"TypeNPC")->style, u"list"_s);
-    EXPECT_EQ(w.control(u"EasyButton1")->properties.read(u"CAPTION").toString(), u"ADD"_s);
-    EXPECT_EQ(w.control(u"EasyButton1")->properties.read(u"UseSound").toInt(), 1);
+    EXPECT_EQ(w.control(u"TypeNPC")->style, ComboStyle::List);
+    EXPECT_EQ(w.control(u"EasyButton1")->properties->read(u"CAPTION").toString(), u"ADD"_s);
+    EXPECT_EQ(w.control(u"EasyButton1")->properties->read(u"UseSound").toInt(), 1);
     EXPECT_EQ(w.control(u"Nothing"), nullptr);
 }
+
+// A text of an enumerated key and the value it is read as; a missing key reads as the first.
+struct ChoiceCase {
+    const char* control;
+    int (*read)(const ControlDescription&);
+    int value;
+};
+
+int scrollBarsOf(const ControlDescription& c)
+{
+    return int(c.scrollBars);
+}
+int styleOf(const ControlDescription& c)
+{
+    return int(c.style);
+}
+int alignmentOf(const ControlDescription& c)
+{
+    return int(c.alignment);
+}
+
+class ChoiceTest : public ::testing::TestWithParam<ChoiceCase> {};
+
+TEST_P(ChoiceTest, ReadsEachTextAsItsOwnValue)
+{
+    const WindowDescription w = WindowDescription::fromJson(QByteArray(R"({"name": "W", "controls": [)") +
+                                                            GetParam().control + QByteArray("]}"));
+    ASSERT_EQ(w.controls.size(), 1);
+    EXPECT_EQ(GetParam().read(w.controls.front()), GetParam().value) << GetParam().control;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ChoiceTest,
+    ::testing::Values(ChoiceCase{R"({"kind": "TextBox", "name": "T", "multiLine": true})", scrollBarsOf,
+                                 int(ScrollBars::None)},
+                      ChoiceCase{R"({"kind": "TextBox", "name": "T", "scrollBars": "none"})", scrollBarsOf,
+                                 int(ScrollBars::None)},
+                      ChoiceCase{R"({"kind": "TextBox", "name": "T", "scrollBars": "horizontal"})",
+                                 scrollBarsOf, int(ScrollBars::Horizontal)},
+                      ChoiceCase{R"({"kind": "TextBox", "name": "T", "scrollBars": "vertical"})",
+                                 scrollBarsOf, int(ScrollBars::Vertical)},
+                      ChoiceCase{R"({"kind": "TextBox", "name": "T", "scrollBars": "both"})", scrollBarsOf,
+                                 int(ScrollBars::Both)},
+                      ChoiceCase{R"({"kind": "ComboBox", "name": "C"})", styleOf, int(ComboStyle::DropDown)},
+                      ChoiceCase{R"({"kind": "ComboBox", "name": "C", "style": "dropdown"})", styleOf,
+                                 int(ComboStyle::DropDown)},
+                      ChoiceCase{R"({"kind": "ComboBox", "name": "C", "style": "list"})", styleOf,
+                                 int(ComboStyle::List)},
+                      ChoiceCase{R"({"kind": "Label", "name": "L"})", alignmentOf, int(TextAlignment::Left)},
+                      ChoiceCase{R"({"kind": "Label", "name": "L", "alignment": "left"})", alignmentOf,
+                                 int(TextAlignment::Left)},
+                      ChoiceCase{R"({"kind": "Label", "name": "L", "alignment": "right"})", alignmentOf,
+                                 int(TextAlignment::Right)},
+                      ChoiceCase{R"({"kind": "Label", "name": "L", "alignment": "center"})", alignmentOf,
+                                 int(TextAlignment::Center)}));
 
 struct BadCase {
     const char* json;
@@ -78,6 +136,10 @@ INSTANTIATE_TEST_SUITE_P(
             "two controls are named \"A\""},
         BadCase{R"({"name": "W", "controls": [{"kind": "ComboBox", "name": "C", "style": "simple"}]})",
                 "\"style\" must be one of"},
+        BadCase{R"({"name": "W", "controls": [{"kind": "TextBox", "name": "T", "scrollBars": "Both"}]})",
+                "\"scrollBars\" must be one of none, horizontal, vertical, both"},
+        BadCase{R"({"name": "W", "controls": [{"kind": "Label", "name": "L", "alignment": "centre"}]})",
+                "\"alignment\" must be one of left, right, center"},
         BadCase{R"({"name": "W", "backColor": "red"})", "\"backColor\" is not an OLE colour"},
         BadCase{R"({"caption": "no name"})", "a window needs a name"},
         // A NUL in a name must not cut the message short.
