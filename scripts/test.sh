@@ -7,7 +7,7 @@
 # or undefined behaviour ends the test with a report. The exit status is that of the worse run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh -DVORNET_WERROR=ON
 export QT_QPA_PLATFORM=offscreen
 status=0
 ctest --test-dir build --output-on-failure --parallel "$(nproc)" || status=$?
