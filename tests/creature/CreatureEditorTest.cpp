@@ -306,6 +306,11 @@ struct KeyCase {
     bool passes;
 };
 
+void PrintTo(const KeyCase& c, std::ostream* os)
+{
+    PrintTo(QString::fromUtf16(c.id), os);
+}
+
 class CreatureKeyTest : public CreatureTest, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(CreatureKeyTest, OnlyTheExactZeroStopsAdd)

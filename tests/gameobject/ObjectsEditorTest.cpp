@@ -114,6 +114,11 @@ struct KeyCase {
     bool passes;
 };
 
+void PrintTo(const KeyCase& c, std::ostream* os)
+{
+    PrintTo(QString::fromUtf16(c.id), os);
+}
+
 class ObjectsKeyTest : public ObjectsTest, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(ObjectsKeyTest, OnlyTheExactZeroStopsAdd)
@@ -162,6 +167,11 @@ struct PresetCase {
     const char16_t* button;
     QList<QPair<QString, QString>> written;
 };
+
+void PrintTo(const PresetCase& c, std::ostream* os)
+{
+    PrintTo(QString::fromUtf16(c.button), os);
+}
 
 class ObjectsPresetTest : public ObjectsTest, public ::testing::WithParamInterface<PresetCase> {};
 

@@ -19,6 +19,11 @@ struct LiteralCase {
     QString literal;
 };
 
+void PrintTo(const LiteralCase& c, std::ostream* os)
+{
+    PrintTo(c.text, os);
+}
+
 class ValueLiteralTest : public ::testing::TestWithParam<LiteralCase> {};
 
 TEST_P(ValueLiteralTest, QuotesAndDoublesQuotesAndBackslashes)
@@ -103,6 +108,11 @@ struct CodeCase {
     QString converted;
 };
 
+void PrintTo(const CodeCase& c, std::ostream* os)
+{
+    PrintTo(c.text, os);
+}
+
 class ValueListConversionTest : public ::testing::TestWithParam<CodeCase> {};
 
 TEST_P(ValueListConversionTest, EqualEntryGivesItsCodeAnythingElseStays)
@@ -124,6 +134,11 @@ struct NameCase {
     QString name;
     QString safe;
 };
+
+void PrintTo(const NameCase& c, std::ostream* os)
+{
+    PrintTo(c.name, os);
+}
 
 class SafeNameTest : public ::testing::TestWithParam<NameCase> {};
 
