@@ -23,25 +23,25 @@ struct StatementCase {
     WindowRef editor;
     QStringView opener;
     // The editor's field that the opener copies into the dialog's NPCID; empty when it copies none.
-    QStringView ownerField;
+    QStringView ownerField = {};
     QStringView key;
     QString message;
-    // Whether the key check moves the focus before it shows the message.
-    bool focusFirst;
-    QStringView statementBox;
-    QStringView addButton;
-    QStringView goButton;
-    QStringView closeButton;
-    QStringView targetArea;
-    // Whether "GO" replaces the target's text instead of appending to it.
-    bool replaces;
-    UnfilledGo unfilledGo;
-    // Whether "GO" with an empty statement box does nothing and leaves the dialog open.
-    bool needsRows;
     // The inputs the user types into.
     QStringList inputs;
     // The statement of a row with "v-" and the input's name in every input and the owner id "42".
     QString statement;
+    QStringView targetArea = u"Text1";
+    UnfilledGo unfilledGo = UnfilledGo::EmptiesAndStaysOpen;
+    // Whether the key check moves the focus before it shows the message.
+    bool focusFirst = false;
+    QStringView statementBox = u"Vornet";
+    QStringView addButton = u"EasyButton1";
+    QStringView goButton = u"EasyButton2";
+    QStringView closeButton = u"EasyButton3";
+    // Whether "GO" replaces the target's text instead of appending to it.
+    bool replaces = false;
+    // Whether "GO" with an empty statement box does nothing and leaves the dialog open.
+    bool needsRows = false;
 };
 
 void PrintTo(const StatementCase& c, std::ostream* os)
@@ -55,75 +55,83 @@ const WindowRef items = windowRef<ITEMS>("ITEMS");
 const QStringList lootInputs = {u"ItemEntry"_s,  u"ItemID"_s,   u"Pourcentage"_s,
                                 u"HeroicPour"_s, u"MinCount"_s, u"MaxCount"_s};
 
+// The loot dialogs' row, for their three tables.
 QString lootRow(const QString& table)
 {
     return u"\r\n\r\nINSERT INTO `"_s + table +
-           u"` (`index`, `entryid`, `itemid`, `percentchance`, `heroicpercentchance`, `mincount`, "
-           u"`maxcount`, "
-           "`ffa_loot`) VALUES\r\n"
+           u"` (`index`, `entryid`, `itemid`, `percentchance`, `heroicpercentchance`, "
+           "`mincount`, `maxcount`, `ffa_loot`) VALUES\r\n"
            "('v-ItemEntry','42','v-ItemID','v-Pourcentage','v-HeroicPour','v-MinCount','v-MaxCount','0');"_s;
 }
 
-StatementCase creatureDialog(WindowRef dialog, QStringView opener, QStringView key, const QString& message,
-                             UnfilledGo unfilledGo, const QStringList& inputs, const QString& statement)
-{
-    return {dialog,         npc,      opener,    u"NPCID",       key,
-            message,        false,    u"Vornet", u"EasyButton1", u"EasyButton2",
-            u"EasyButton3", u"Text1", false,     unfilledGo,     false,
-            inputs,         statement};
-}
-
-StatementCase trainer()
-{
-    // REQ. SKILL is a coded field: a typed text that is no code is written as typed.
-    StatementCase c = creatureDialog(
-        windowRef<Trainer>("Trainer"), u"EasyButton8", u"LearnSpell",
-        u"You have to fill the field LEARN SPELL"_s, UnfilledGo::EmptiesAndStaysOpen,
-        {u"LearnSpell"_s, u"SpellCost"_s, u"ReqSpell"_s, u"ReqSkill"_s, u"ReqSkillValue"_s, u"ReqLevel"_s},
-        u"\r\n\r\nINSERT INTO `trainer_spells` (`entry`, `cast_spell`, `learn_spell`, `spellcost`, "
-        "`reqspell`, `reqskill`, `reqskillvalue`, `reqlevel`, `deletespell`, `is_prof`) VALUES\r\n"
-        "('42','0','v-LearnSpell','v-SpellCost','v-ReqSpell','v-ReqSkill','v-ReqSkillValue',"
-        "'v-ReqLevel','0','0');"_s);
-    c.closeButton = u"EasyButton4";
-    return c;
-}
-
 const StatementCase statementDialogs[] = {
-    creatureDialog(windowRef<CreatureL>("CreatureL"), u"EasyButton9", u"ItemEntry",
-                   u"You have to fill the field ITEM ENTRY"_s, UnfilledGo::EmptiesAndStaysOpen, lootInputs,
-                   lootRow(u"creatureloot"_s)),
-    creatureDialog(windowRef<ObjectLoot>("ObjectLoot"), u"EasyButton10", u"ItemEntry",
-                   u"You have to fill the field OBJECT ENTRY"_s, UnfilledGo::EmptiesAndCloses, lootInputs,
-                   lootRow(u"objectloot"_s)),
-    creatureDialog(windowRef<Vendor>("Vendor"), u"EasyButton5", u"ItemID",
-                   u"You have to fill the field ITEM ID"_s, UnfilledGo::EmptiesAndStaysOpen,
-                   {u"ItemID"_s, u"Amount"_s, u"MaxCount"_s, u"BuyTime"_s},
-                   u"\r\n\r\nINSERT INTO `vendors` (`entry`, `item`, `amount`, `max_amount`, `inctime`) "
-                   "VALUES\r\n('42','v-ItemID','v-Amount','v-MaxCount','v-BuyTime');"_s),
-    trainer(),
-    {windowRef<ItemLoot>("ItemLoot"), items, u"EasyButton16", u"ItemID", u"ItemEntry",
-     u"You have to fill the field ITEM ENTRY"_s, false, u"Vornet", u"EasyButton1", u"EasyButton2",
-     u"EasyButton3", u"Text6", false, UnfilledGo::EmptiesAndCloses, false, lootInputs,
-     lootRow(u"itemlootContainer"_s)},
+    {.dialog = windowRef<CreatureL>("CreatureL"),
+     .editor = npc,
+     .opener = u"EasyButton9",
+     .ownerField = u"NPCID",
+     .key = u"ItemEntry",
+     .message = u"You have to fill the field ITEM ENTRY"_s,
+     .inputs = lootInputs,
+     .statement = lootRow(u"creatureloot"_s)},
+    {.dialog = windowRef<ObjectLoot>("ObjectLoot"),
+     .editor = npc,
+     .opener = u"EasyButton10",
+     .ownerField = u"NPCID",
+     .key = u"ItemEntry",
+     .message = u"You have to fill the field OBJECT ENTRY"_s,
+     .inputs = lootInputs,
+     .statement = lootRow(u"objectloot"_s),
+     .unfilledGo = UnfilledGo::EmptiesAndCloses},
+    {.dialog = windowRef<Vendor>("Vendor"),
+     .editor = npc,
+     .opener = u"EasyButton5",
+     .ownerField = u"NPCID",
+     .key = u"ItemID",
+     .message = u"You have to fill the field ITEM ID"_s,
+     .inputs = {u"ItemID"_s, u"Amount"_s, u"MaxCount"_s, u"BuyTime"_s},
+     .statement = u"\r\n\r\nINSERT INTO `vendors` (`entry`, `item`, `amount`, `max_amount`, `inctime`) "
+                  "VALUES\r\n('42','v-ItemID','v-Amount','v-MaxCount','v-BuyTime');"_s},
+    // REQ. SKILL is a coded field: a typed text that is no code is written as typed.
+    {.dialog = windowRef<Trainer>("Trainer"),
+     .editor = npc,
+     .opener = u"EasyButton8",
+     .ownerField = u"NPCID",
+     .key = u"LearnSpell",
+     .message = u"You have to fill the field LEARN SPELL"_s,
+     .inputs = {u"LearnSpell"_s, u"SpellCost"_s, u"ReqSpell"_s, u"ReqSkill"_s, u"ReqSkillValue"_s,
+                u"ReqLevel"_s},
+     .statement = u"\r\n\r\nINSERT INTO `trainer_spells` (`entry`, `cast_spell`, `learn_spell`, `spellcost`, "
+                  "`reqspell`, `reqskill`, `reqskillvalue`, `reqlevel`, `deletespell`, `is_prof`) VALUES\r\n"
+                  "('42','0','v-LearnSpell','v-SpellCost','v-ReqSpell','v-ReqSkill','v-ReqSkillValue',"
+                  "'v-ReqLevel','0','0');"_s,
+     .closeButton = u"EasyButton4"},
+    {.dialog = windowRef<ItemLoot>("ItemLoot"),
+     .editor = items,
+     .opener = u"EasyButton16",
+     .ownerField = u"ItemID",
+     .key = u"ItemEntry",
+     .message = u"You have to fill the field ITEM ENTRY"_s,
+     .inputs = lootInputs,
+     .statement = lootRow(u"itemlootContainer"_s),
+     .targetArea = u"Text6",
+     .unfilledGo = UnfilledGo::EmptiesAndCloses},
     // Its rows stay hidden and replace the page statements; "GO" tests only that there are rows.
-    {windowRef<PageID>("PageID"),
-     items,
-     u"EasyButton34",
-     {},
-     u"Entry",
-     u"You need to fill the field ENTRY."_s,
-     true,
-     u"Text1",
-     u"EasyButton2",
-     u"EasyButton1",
-     u"EasyButton3",
-     u"Text8",
-     true,
-     UnfilledGo::HandsOver,
-     true,
-     {u"Entry"_s, u"TextInfo"_s, u"NextPageID"_s},
-     u"\r\n\r\nINSERT INTO `itempages` (`entry`, `text`, `next_page`)VALUES\r\n"
-     "('v-Entry','v-TextInfo','v-NextPageID');"_s},
+    {.dialog = windowRef<PageID>("PageID"),
+     .editor = items,
+     .opener = u"EasyButton34",
+     .key = u"Entry",
+     .message = u"You need to fill the field ENTRY."_s,
+     .inputs = {u"Entry"_s, u"TextInfo"_s, u"NextPageID"_s},
+     .statement = u"\r\n\r\nINSERT INTO `itempages` (`entry`, `text`, `next_page`)VALUES\r\n"
+                  "('v-Entry','v-TextInfo','v-NextPageID');"_s,
+     .targetArea = u"Text8",
+     .unfilledGo = UnfilledGo::HandsOver,
+     .focusFirst = true,
+     .statementBox = u"Text1",
+     .addButton = u"EasyButton2",
+     .goButton = u"EasyButton1",
+     .replaces = true,
+     .needsRows = true},
 };
 
 class StatementDialogTest : public ProgramTest, public ::testing::WithParamInterface<StatementCase> {
