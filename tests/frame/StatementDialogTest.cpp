@@ -11,6 +11,10 @@
 #include "support/ProgramTest.h"
 #include "support/QtPrinters.h"
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -229,10 +233,11 @@ TEST_P(StatementDialogTest, GoWithKeyZeroEmptiesTheBoxOrHandsItOver)
     }
 }
 
-TEST_P(StatementDialogTest, ReopeningKeepsRowsWithTheEarlierId)
+// The dialogs whose opener hands them the owner's id.
+class StatementDialogIdTest : public StatementDialogTest {};
+
+TEST_P(StatementDialogIdTest, ReopeningKeepsRowsWithTheEarlierId)
 {
-    if (GetParam().ownerField.isEmpty())
-        GTEST_SKIP() << "its opener hands it no id";
     Window& dialog = open();
     for (const QString& input : GetParam().inputs)
         type(dialog, input, u"v-"_s + input);
@@ -305,7 +310,20 @@ TEST_P(StatementDialogTest, GoIntoAClosedEditorCreatesItUnseen)
     EXPECT_EQ(target().text(), rows);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialogs, StatementDialogTest, ::testing::ValuesIn(statementDialogs),
-                         [](const auto& info) { return std::string(info.param.dialog.name); });
+std::string caseName(const ::testing::TestParamInfo<StatementCase>& info)
+{
+    return info.param.dialog.name;
+}
+
+std::vector<StatementCase> withOwnerId()
+{
+    std::vector<StatementCase> cases;
+    std::copy_if(std::begin(statementDialogs), std::end(statementDialogs), std::back_inserter(cases),
+                 [](const StatementCase& c) { return !c.ownerField.isEmpty(); });
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, StatementDialogTest, ::testing::ValuesIn(statementDialogs), caseName);
+INSTANTIATE_TEST_SUITE_P(Dialogs, StatementDialogIdTest, ::testing::ValuesIn(withOwnerId()), caseName);
 
 } // namespace
