@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what VORNET needs from Debian's packages (only what is missing) and builds it into
-# build/. Safe to run again: it installs nothing twice and rebuilds only what changed.
+# build/. Safe to run again: it installs nothing twice and rebuilds only what changed. Arguments
+# go to CMake when it configures build/ (scripts/test.sh passes -DVORNET_WERROR=ON).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -32,5 +33,5 @@ if [ ${#missing[@]} -gt 0 ]; then
     fi
 fi
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
 cmake --build build --parallel

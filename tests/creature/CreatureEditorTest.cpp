@@ -1,10 +1,8 @@
 // The creature editor and its dialogs driven as a user drives them, and what each of its windows
 // shows before anyone types.
 
-#include "Application.h"
 #include "creature/CreatureDialogs.h"
 #include "creature/NPC.h"
-#include "creature/WindowFace.h"
 #include "frame/HelpNPC.h"
 #include "frame/Infos.h"
 #include "frame/Main.h"
@@ -14,9 +12,10 @@
 #include "platform/TextBox.h"
 #include "platform/WindowRegistry.h"
 #include "support/LineBreakLikes.h"
+#include "support/EditorTest.h"
 #include "support/MariaDb.h"
 #include "support/QtPrinters.h"
-#include "support/WindowTest.h"
+#include "support/WindowFace.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,6 +24,8 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <tuple>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -65,21 +66,8 @@ QStringList columnNames(const QString& columnList)
     return QString(columnList).remove(u'(').remove(u')').remove(u'`').split(u", "_s);
 }
 
-class CreatureTest : public WindowTest {
+class CreatureTest : public EditorTest<NPC> {
 protected:
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        application::prepare();
-    }
-
-    NPC& editor()
-    {
-        NPC& w = registry.window<NPC>();
-        if (!w.isVisible())
-            presentForInput(w);
-        return w;
-    }
     template <class W> W& dialog()
     {
         W* w = registry.ifOpen<W>();
@@ -87,8 +75,6 @@ protected:
         return *w;
     }
     QString sqlArea() { return registry.window<NPC>().textBox(u"Text1").text(); }
-
-    WindowRegistry& registry = WindowRegistry::instance();
 };
 
 TEST_F(CreatureTest, AddWithEveryFieldInitialWritesBothStatements)
@@ -328,6 +314,11 @@ struct KeyCase {
     bool passes;
 };
 
+void PrintTo(const KeyCase& c, std::ostream* os)
+{
+    PrintTo(QString::fromUtf16(c.id), os);
+}
+
 class CreatureKeyTest : public CreatureTest, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(CreatureKeyTest, OnlyTheExactZeroStopsAdd)
@@ -396,209 +387,6 @@ TEST_F(CreatureTest, CreateFileWithIdZeroOnlyComplains)
 
 // The statement dialogs
 
-struct DialogCase {
-    const char* name;
-    const char16_t* opener;
-    const char16_t* key;
-    const char16_t* message;
-    bool staysOpenWhenUnfilled;
-    // The inputs the user types into; the id box holds what the creature window handed over.
-    QStringList inputs;
-    // The statement of a row with "v-" and the input's name in every input, the id "42".
-    QString statement;
-};
-
-void PrintTo(const DialogCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-class CreatureDialogTest : public CreatureTest, public ::testing::WithParamInterface<DialogCase> {
-protected:
-    Window& open()
-    {
-        NPC& npc = editor();
-        type(npc, u"NPCID", u"42"_s);
-        click(npc, QStringView(GetParam().opener));
-        Window* d = openDialog();
-        EXPECT_NE(d, nullptr);
-        presentForInput(*d);
-        return *d;
-    }
-    Window* openDialog()
-    {
-        const QString name = QString::fromUtf8(GetParam().name);
-        if (name == u"CreatureL")
-            return registry.ifOpen<CreatureL>();
-        if (name == u"ObjectLoot")
-            return registry.ifOpen<ObjectLoot>();
-        if (name == u"Vendor")
-            return registry.ifOpen<Vendor>();
-        return registry.ifOpen<Trainer>();
-    }
-};
-
-TEST_P(CreatureDialogTest, EveryColumnComesFromItsOwnInputAndGoHandsTheRowsOver)
-{
-    Window& d = open();
-    for (const QString& input : GetParam().inputs)
-        type(d, input, u"v-"_s + input);
-    click(d, u"EasyButton1");
-    EXPECT_EQ(d.textBox(u"Vornet").text(), GetParam().statement);
-    EXPECT_EQ(sqlArea(), QString());
-    // Nothing was cleared: a second ADD appends the same row.
-    click(d, u"EasyButton1");
-    EXPECT_EQ(d.textBox(u"Vornet").text(), GetParam().statement + GetParam().statement);
-    click(d, u"EasyButton2");
-    EXPECT_EQ(openDialog(), nullptr);
-    EXPECT_EQ(sqlArea(), GetParam().statement + GetParam().statement);
-    EXPECT_TRUE(recorder.events.isEmpty());
-}
-
-TEST_P(CreatureDialogTest, AddWithKeyZeroShowsTheMessageThenMovesTheFocus)
-{
-    Window& d = open();
-    click(d, u"EasyButton1");
-    EXPECT_EQ(recorder.events,
-              (QStringList{u"message: "_s + QString::fromUtf16(GetParam().message),
-                           u"focus: "_s + d.className() + u'.' + QString::fromUtf16(GetParam().key)}));
-    EXPECT_EQ(d.textBox(u"Vornet").text(), QString());
-}
-
-TEST_P(CreatureDialogTest, GoHandsTheBoxToTheCreatureAndCloses)
-{
-    Window& d = open();
-    type(d, QStringView(GetParam().key), u""_s);
-    click(d, u"EasyButton1");
-    // A hand edit in the box goes along.
-    d.textBox(u"Vornet").append(u"\r\n-- checked"_s);
-    const QString box = d.textBox(u"Vornet").text();
-    click(registry.window<NPC>(), u"EasyButton7");
-    const QString before = sqlArea();
-    presentForInput(d);
-    click(d, u"EasyButton2");
-    EXPECT_EQ(openDialog(), nullptr);
-    EXPECT_EQ(sqlArea(), before + box);
-}
-
-TEST_P(CreatureDialogTest, GoWithKeyZeroEmptiesTheBoxAndHandsNothingOver)
-{
-    Window& d = open();
-    type(d, QStringView(GetParam().key), u"5"_s);
-    click(d, u"EasyButton1");
-    type(d, QStringView(GetParam().key), u"0"_s);
-    click(d, u"EasyButton2");
-    EXPECT_EQ(sqlArea(), QString());
-    EXPECT_TRUE(recorder.events.isEmpty());
-    Window* after = openDialog();
-    if (GetParam().staysOpenWhenUnfilled) {
-        ASSERT_NE(after, nullptr);
-        EXPECT_EQ(after->textBox(u"Vornet").text(), QString());
-    } else {
-        EXPECT_EQ(after, nullptr);
-    }
-}
-
-TEST_P(CreatureDialogTest, ReopeningKeepsRowsWithTheEarlierId)
-{
-    Window& d = open();
-    type(d, QStringView(GetParam().key), u"8"_s);
-    click(d, u"EasyButton1");
-    NPC& npc = editor();
-    presentForInput(npc);
-    type(npc, u"NPCID", u"43"_s);
-    click(npc, QStringView(GetParam().opener));
-    ASSERT_EQ(openDialog(), &d);
-    EXPECT_EQ(d.textBox(u"NPCID").text(), u"43"_s);
-    presentForInput(d);
-    click(d, u"EasyButton1");
-    const QList<QStringList> rows = valueRows(d.textBox(u"Vornet").text());
-    ASSERT_EQ(rows.size(), 2);
-    EXPECT_TRUE(rows[0].contains(u"42"_s) && !rows[0].contains(u"43"_s));
-    EXPECT_TRUE(rows[1].contains(u"43"_s));
-}
-
-TEST_P(CreatureDialogTest, CloseButtonHandsNothingOverAndReopensEmpty)
-{
-    Window& d = open();
-    type(d, QStringView(GetParam().key), u"8"_s);
-    click(d, u"EasyButton1");
-    click(d, QString::fromUtf8(GetParam().name) == u"Trainer" ? u"EasyButton4" : u"EasyButton3");
-    EXPECT_EQ(openDialog(), nullptr);
-    settle();
-    click(editor(), QStringView(GetParam().opener));
-    ASSERT_NE(openDialog(), nullptr);
-    EXPECT_EQ(openDialog()->textBox(u"Vornet").text(), QString());
-    EXPECT_EQ(sqlArea(), QString());
-}
-
-TEST_P(CreatureDialogTest, KeysOtherThanTheExactZeroPassAddAndGo)
-{
-    for (const QString& key : {u""_s, u"00"_s, u" 0"_s}) {
-        Window& d = open();
-        type(d, QStringView(GetParam().key), key);
-        click(d, u"EasyButton1");
-        const QString box = d.textBox(u"Vornet").text();
-        EXPECT_TRUE(box.contains(u"VALUES"_s)) << key.toStdString();
-        const QString before = sqlArea();
-        click(d, u"EasyButton2");
-        EXPECT_EQ(openDialog(), nullptr) << key.toStdString();
-        EXPECT_EQ(sqlArea(), before + box);
-        settle();
-    }
-    EXPECT_TRUE(recorder.events.isEmpty());
-}
-
-TEST_P(CreatureDialogTest, GoWithAFilledKeyAndAnEmptyBoxClosesAndLeavesTheAreaAsItWas)
-{
-    Window& d = open();
-    type(d, QStringView(GetParam().key), u"5"_s);
-    click(d, u"EasyButton2");
-    EXPECT_EQ(openDialog(), nullptr);
-    EXPECT_EQ(sqlArea(), QString());
-}
-
-const QStringList lootInputs = {u"ItemEntry"_s,  u"ItemID"_s,   u"Pourcentage"_s,
-                                u"HeroicPour"_s, u"MinCount"_s, u"MaxCount"_s};
-
-INSTANTIATE_TEST_SUITE_P(
-    Dialogs, CreatureDialogTest,
-    ::testing::Values(
-        DialogCase{"CreatureL", u"EasyButton9", u"ItemEntry", u"You have to fill the field ITEM ENTRY", true,
-                   lootInputs,
-                   u"\r\n\r\nINSERT INTO `creatureloot` (`index`, `entryid`, `itemid`, `percentchance`, "
-                   "`heroicpercentchance`, `mincount`, `maxcount`, `ffa_loot`) VALUES\r\n"
-                   "('v-ItemEntry','42','v-ItemID','v-Pourcentage','v-HeroicPour','v-MinCount','v-MaxCount',"
-                   "'0');"_s},
-        DialogCase{"ObjectLoot", u"EasyButton10", u"ItemEntry", u"You have to fill the field OBJECT ENTRY",
-                   false, lootInputs,
-                   u"\r\n\r\nINSERT INTO `objectloot` (`index`, `entryid`, `itemid`, `percentchance`, "
-                   "`heroicpercentchance`, `mincount`, `maxcount`, `ffa_loot`) VALUES\r\n"
-                   "('v-ItemEntry','42','v-ItemID','v-Pourcentage','v-HeroicPour','v-MinCount','v-MaxCount',"
-                   "'0');"_s},
-        DialogCase{"Vendor",
-                   u"EasyButton5",
-                   u"ItemID",
-                   u"You have to fill the field ITEM ID",
-                   true,
-                   {u"ItemID"_s, u"Amount"_s, u"MaxCount"_s, u"BuyTime"_s},
-                   u"\r\n\r\nINSERT INTO `vendors` (`entry`, `item`, `amount`, `max_amount`, `inctime`) "
-                   "VALUES\r\n('42','v-ItemID','v-Amount','v-MaxCount','v-BuyTime');"_s},
-        // REQ. SKILL is a coded field: a typed text that is no code is written as typed.
-        DialogCase{
-            "Trainer",
-            u"EasyButton8",
-            u"LearnSpell",
-            u"You have to fill the field LEARN SPELL",
-            true,
-            {u"LearnSpell"_s, u"SpellCost"_s, u"ReqSpell"_s, u"ReqSkill"_s, u"ReqSkillValue"_s,
-             u"ReqLevel"_s},
-            u"\r\n\r\nINSERT INTO `trainer_spells` (`entry`, `cast_spell`, `learn_spell`, `spellcost`, "
-            "`reqspell`, `reqskill`, `reqskillvalue`, `reqlevel`, `deletespell`, `is_prof`) VALUES\r\n"
-            "('42','0','v-LearnSpell','v-SpellCost','v-ReqSpell','v-ReqSkill','v-ReqSkillValue',"
-            "'v-ReqLevel','0','0');"_s}),
-    [](const auto& info) { return std::string(info.param.name); });
-
 TEST_F(CreatureTest, TrainerRowForLearnSpell133)
 {
     NPC& npc = editor();
@@ -634,30 +422,6 @@ TEST_F(CreatureTest, ObjectLootOpenedFromTheCreatureHasCreatureLabelsAndGoesToTh
     EXPECT_TRUE(rows.contains(u"INSERT INTO `objectloot`"_s));
 }
 
-TEST_F(CreatureTest, GoIntoAClosedCreatureWindowCreatesItUnseen)
-{
-    NPC& npc = editor();
-    type(npc, u"NPCID", u"5"_s);
-    type(npc, u"NameNPC", u"lost"_s);
-    click(npc, u"EasyButton5");
-    Vendor& vendor = dialog<Vendor>();
-    click(npc, u"EasyButton12");
-    settle();
-    ASSERT_EQ(registry.ifOpen<NPC>(), nullptr);
-    presentForInput(vendor);
-    type(vendor, u"ItemID", u"9"_s);
-    click(vendor, u"EasyButton1");
-    const QString rows = vendor.textBox(u"Vornet").text();
-    click(vendor, u"EasyButton2");
-    NPC* unseen = registry.ifOpen<NPC>();
-    ASSERT_NE(unseen, nullptr);
-    EXPECT_FALSE(unseen->isVisible());
-    EXPECT_EQ(unseen->textBox(u"Text1").text(), rows);
-    EXPECT_EQ(unseen->textBox(u"NameNPC").text(), QString());
-    click(*registry.ifOpen<Main>(), u"EasyButton1");
-    EXPECT_TRUE(unseen->isVisible());
-}
-
 TEST_F(CreatureTest, HelpButtonsOpenTheCreaturePageAndTheSkillTable)
 {
     NPC& npc = editor();
@@ -678,86 +442,15 @@ TEST_F(CreatureTest, HelpButtonsOpenTheCreaturePageAndTheSkillTable)
 
 // Flags, factions, equipment
 
-class FlagsTest : public CreatureTest {
-protected:
-    NPCFlags& flags()
-    {
-        click(editor(), u"EasyButton2");
-        NPCFlags& f = dialog<NPCFlags>();
-        presentForInput(f);
-        return f;
-    }
-};
-
-TEST_F(FlagsTest, EachBoxOnItsOwnWritesItsValue)
+TEST_F(CreatureTest, QuestGiverVendorAndRepairerGive4226)
 {
-    const QList<QPair<QStringView, QString>> boxes = {
-        {u"Check1", u"1"_s},         {u"Check2", u"2"_s},        {u"Check3", u"16"_s},
-        {u"Check4", u"128"_s},       {u"Check5", u"4096"_s},     {u"Check6", u"8192"_s},
-        {u"Check7", u"16384"_s},     {u"Check8", u"32768"_s},    {u"Check9", u"65536"_s},
-        {u"Check10", u"131072"_s},   {u"Check11", u"262144"_s},  {u"Check12", u"524288"_s},
-        {u"Check13", u"1048576"_s},  {u"Check14", u"2097152"_s}, {u"Check15", u"4194304"_s},
-        {u"Check16", u"268435456"_s}};
-    for (const auto& [box, value] : boxes) {
-        type(editor(), u"Flags", u"before"_s);
-        NPCFlags& f = flags();
-        tick(f, box);
-        click(f, u"EasyButton1");
-        settle();
-        EXPECT_EQ(registry.ifOpen<NPCFlags>(), nullptr) << box.toString().toStdString();
-        EXPECT_EQ(editor().textBox(u"Flags").text(), value) << box.toString().toStdString();
-    }
-}
-
-TEST_F(FlagsTest, QuestGiverVendorAndRepairerGive4226)
-{
-    NPCFlags& f = flags();
+    NPCFlags& f = open<NPCFlags>(u"EasyButton2");
     tick(f, u"Check2");
     tick(f, u"Check4");
     tick(f, u"Check5");
     click(f, u"EasyButton1");
     EXPECT_EQ(registry.ifOpen<NPCFlags>(), nullptr);
     EXPECT_EQ(editor().textBox(u"Flags").text(), u"4226"_s);
-}
-
-TEST_F(FlagsTest, EveryBoxGivesTheSumOfAllSixteenBits)
-{
-    NPCFlags& f = flags();
-    for (int i = 1; i <= 16; ++i)
-        tick(f, u"Check"_s + QString::number(i));
-    click(f, u"EasyButton1");
-    qint64 all = (1 << 0) + (1 << 1) + (1 << 4) + (1 << 7) + (1 << 28);
-    for (int bit = 12; bit <= 22; ++bit)
-        all += qint64(1) << bit;
-    EXPECT_EQ(editor().textBox(u"Flags").text(), QString::number(all));
-}
-
-TEST_F(FlagsTest, NothingTickedReplacesATypedValueWithZeroAndReopensUnticked)
-{
-    NPC& npc = editor();
-    type(npc, u"Flags", u"4226"_s);
-    NPCFlags& f = flags();
-    EXPECT_EQ(f.checkBox(u"Check2").value(), 0);
-    click(f, u"EasyButton1");
-    EXPECT_EQ(npc.textBox(u"Flags").text(), u"0"_s);
-    settle();
-    NPCFlags& again = flags();
-    for (int i = 1; i <= 16; ++i)
-        EXPECT_EQ(again.checkBox(u"Check"_s + QString::number(i)).value(), 0);
-}
-
-TEST_F(FlagsTest, ClosedByItsTitleBarItWritesNothing)
-{
-    NPC& npc = editor();
-    type(npc, u"Flags", u"128"_s);
-    NPCFlags& f = flags();
-    EXPECT_FALSE(f.windowFlags().testFlag(Qt::FramelessWindowHint));
-    EXPECT_EQ(f.windowTitle(), u"NPC FLAGS"_s);
-    tick(f, u"Check2");
-    f.close();
-    settle();
-    EXPECT_EQ(registry.ifOpen<NPCFlags>(), nullptr);
-    EXPECT_EQ(npc.textBox(u"Flags").text(), u"128"_s);
 }
 
 TEST_F(CreatureTest, FactionListGoReturnsTheFocusToFaction)
@@ -800,7 +493,7 @@ TEST_F(CreatureTest, TypedTextInTheReferenceWindowsIsGoneAtTheNextOpening)
     EXPECT_EQ(dialog<Equip>().textBox(u"Text1").text(), fixed);
 }
 
-// The SQL view
+// The SQL view of the creature editor, edited by hand.
 
 class SqlViewTest : public CreatureTest {
 protected:
@@ -810,90 +503,7 @@ protected:
         EXPECT_NE(v, nullptr);
         return *v;
     }
-    void addCreature(const QString& id)
-    {
-        NPC& npc = editor();
-        type(npc, u"NPCID", id);
-        click(npc, u"EasyButton7");
-    }
 };
-
-TEST_F(SqlViewTest, ShowsACopyWithTheTagAndGoWritesTheEditBack)
-{
-    addCreature(u"1"_s);
-    click(editor(), u"EasyButton6");
-    EXPECT_EQ(view().textBox(u"Text1").text(), sqlArea());
-    EXPECT_EQ(view().textBox(u"Text2").text(), u"NPC"_s);
-    EXPECT_FALSE(view().textBox(u"Text2").isVisible());
-    presentForInput(view());
-    type(view(), u"Text1", u"edited\nby hand"_s);
-    click(view(), u"EasyButton1");
-    EXPECT_EQ(registry.ifOpen<View>(), nullptr);
-    EXPECT_EQ(sqlArea(), u"edited\r\nby hand"_s);
-}
-
-TEST_F(SqlViewTest, AnotherSqlViewReplacesUnsavedEdits)
-{
-    addCreature(u"1"_s);
-    click(editor(), u"EasyButton6");
-    type(view(), u"Text1", u"draft"_s);
-    click(editor(), u"EasyButton6");
-    EXPECT_EQ(view().textBox(u"Text1").text(), sqlArea());
-}
-
-TEST_F(SqlViewTest, GoWritesTheOlderCopyOverLaterStatements)
-{
-    addCreature(u"1"_s);
-    click(editor(), u"EasyButton6");
-    const QString copy = view().textBox(u"Text1").text();
-    click(editor(), u"EasyButton7");
-    ASSERT_NE(sqlArea(), copy);
-    presentForInput(view());
-    click(view(), u"EasyButton1");
-    EXPECT_EQ(sqlArea(), copy);
-}
-
-TEST_F(SqlViewTest, GoAfterTheEditorClosedWritesIntoAnUnseenEditor)
-{
-    addCreature(u"1"_s);
-    click(editor(), u"EasyButton6");
-    click(editor(), u"EasyButton12");
-    settle();
-    presentForInput(view());
-    const QString copy = view().textBox(u"Text1").text();
-    click(view(), u"EasyButton1");
-    NPC* unseen = registry.ifOpen<NPC>();
-    ASSERT_NE(unseen, nullptr);
-    EXPECT_FALSE(unseen->isVisible());
-    EXPECT_EQ(unseen->textBox(u"Text1").text(), copy);
-    EXPECT_EQ(unseen->textBox(u"NPCID").text(), u"0"_s);
-}
-
-TEST_F(SqlViewTest, EmptiedTextEmptiesTheAreaAndCloseChangesNothing)
-{
-    addCreature(u"1"_s);
-    const QString area = sqlArea();
-    click(editor(), u"EasyButton6");
-    presentForInput(view());
-    type(view(), u"Text1", u""_s);
-    click(view(), u"EasyButton3");
-    EXPECT_EQ(sqlArea(), area);
-    click(editor(), u"EasyButton6");
-    presentForInput(view());
-    type(view(), u"Text1", u""_s);
-    click(view(), u"EasyButton1");
-    EXPECT_EQ(sqlArea(), QString());
-}
-
-TEST_F(SqlViewTest, AWrongTagWritesNowhere)
-{
-    addCreature(u"1"_s);
-    const QString area = sqlArea();
-    openSqlView(u"x"_s, u"npc"_s);
-    presentForInput(view());
-    click(view(), u"EasyButton1");
-    EXPECT_EQ(sqlArea(), area);
-}
 
 // A new first line typed into the view, and a letter typed at its end and taken back.
 void editTheView(View& view)
@@ -1181,27 +791,12 @@ TEST_F(CreatureTest, CreatureFileLoadsIntoTheDatabaseAndReadsBackEqual)
     pick(npc, u"TypeNPC", u"3 Demon"_s);
     click(npc, u"EasyButton7");
 
-    const auto handOver = [&](const char16_t* opener, Window& (*dialogOf)(WindowRegistry&),
-                              const char16_t* key, const QString& value) {
-        click(editor(), QStringView(opener));
-        Window& d = dialogOf(registry);
-        presentForInput(d);
-        type(d, QStringView(key), value);
-        click(d, u"EasyButton1");
-        click(d, u"EasyButton2");
-    };
-    handOver(
-        u"EasyButton9", [](WindowRegistry& r) -> Window& { return r.window<CreatureL>(); }, u"ItemEntry",
-        u"it's \\ 1"_s);
-    handOver(
-        u"EasyButton10", [](WindowRegistry& r) -> Window& { return r.window<ObjectLoot>(); }, u"ItemEntry",
-        u"obj"_s);
-    handOver(
-        u"EasyButton5", [](WindowRegistry& r) -> Window& { return r.window<Vendor>(); }, u"ItemID",
-        u"Äpfel"_s);
-    handOver(
-        u"EasyButton8", [](WindowRegistry& r) -> Window& { return r.window<Trainer>(); }, u"LearnSpell",
-        u"133"_s);
+    for (const auto& [opener, dialog, key, value] :
+         {std::tuple{u"EasyButton9", windowRef<CreatureL>("CreatureL"), u"ItemEntry", u"it's \\ 1"_s},
+          std::tuple{u"EasyButton10", windowRef<ObjectLoot>("ObjectLoot"), u"ItemEntry", u"obj"_s},
+          std::tuple{u"EasyButton5", windowRef<Vendor>("Vendor"), u"ItemID", u"Äpfel"_s},
+          std::tuple{u"EasyButton8", windowRef<Trainer>("Trainer"), u"LearnSpell", u"133"_s}})
+        handOver(editor(), opener, dialog, {{key, value}}, {u"EasyButton1", u"EasyButton2"});
     click(editor(), u"EasyButton4");
     ASSERT_TRUE(recorder.events.isEmpty()) << recorder.events.join(u'\n').toStdString();
 

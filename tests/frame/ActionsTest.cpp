@@ -43,6 +43,11 @@ struct KeyCase {
     bool passes;
 };
 
+void PrintTo(const KeyCase& c, std::ostream* os)
+{
+    PrintTo(c.text, os);
+}
+
 class RequiredFieldTest : public ActionsTest, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(RequiredFieldTest, OnlyTheExactEmptyValueStops)
@@ -64,6 +69,11 @@ struct OrderCase {
     FocusOrder order;
     QStringList events;
 };
+
+void PrintTo(const OrderCase& c, std::ostream* os)
+{
+    PrintTo(c.events, os);
+}
 
 class FocusOrderTest : public ActionsTest, public ::testing::WithParamInterface<OrderCase> {};
 

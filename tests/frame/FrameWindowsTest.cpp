@@ -246,6 +246,11 @@ struct EditorCase {
     const char16_t* caption;
 };
 
+void PrintTo(const EditorCase& c, std::ostream* os)
+{
+    PrintTo(QString::fromUtf16(c.editor), os);
+}
+
 class EditorButtonTest : public FrameTest, public ::testing::WithParamInterface<EditorCase> {};
 
 TEST_P(EditorButtonTest, OpensItsEditorAndTheBackButtonReturnsToAFreshMainMenu)
@@ -559,6 +564,11 @@ struct PageCase {
     const char16_t* box;
     const char16_t* title;
 };
+
+void PrintTo(const PageCase& c, std::ostream* os)
+{
+    PrintTo(QString::fromUtf16(c.title), os);
+}
 
 class GeneralHelpPageTest : public GeneralHelpTest, public ::testing::WithParamInterface<PageCase> {};
 

@@ -79,6 +79,12 @@ struct FormCase {
     Joint joint;
 };
 
+void PrintTo(const FormCase& c, std::ostream* os)
+{
+    *os << (c.separator == Separator::Comma ? "comma" : "comma and blank") << ", "
+        << (c.joint == Joint::None ? "no joint" : "blank joint");
+}
+
 class StatementFormTest : public SqlRoundTripTest, public ::testing::WithParamInterface<FormCase> {};
 
 TEST_P(StatementFormTest, BothSeparatorsAndBothJointsParse)

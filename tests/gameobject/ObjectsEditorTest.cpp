@@ -1,10 +1,8 @@
 // The game object editor, its presets and the object-loot dialog in game-object mode, driven as
 // a user drives them.
 
-#include "Application.h"
 #include "creature/CreatureDialogs.h"
 #include "creature/NPC.h"
-#include "creature/WindowFace.h"
 #include "frame/HelpNPC.h"
 #include "frame/Infos.h"
 #include "frame/Main.h"
@@ -13,9 +11,10 @@
 #include "platform/SimpleControls.h"
 #include "platform/TextBox.h"
 #include "platform/WindowRegistry.h"
+#include "support/EditorTest.h"
 #include "support/MariaDb.h"
 #include "support/QtPrinters.h"
-#include "support/WindowTest.h"
+#include "support/WindowFace.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,20 +31,8 @@ const QString columns =
     "`unknown5`,`unknown6`,`unknown7`,`unknown8`,`unknown9`,`unknown10`,`unknown11`,"
     "`unknown12`,`unknown13`,`unknown14`)"_s;
 
-class ObjectsTest : public WindowTest {
+class ObjectsTest : public EditorTest<Objects> {
 protected:
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        application::prepare();
-    }
-    Objects& editor()
-    {
-        Objects& w = registry.window<Objects>();
-        if (!w.isVisible())
-            presentForInput(w);
-        return w;
-    }
     QString sqlArea() { return registry.window<Objects>().textBox(u"Text1").text(); }
     ObjectLoot& objectLoot()
     {
@@ -62,8 +49,6 @@ protected:
         presentForInput(*s);
         return *s;
     }
-
-    WindowRegistry& registry = WindowRegistry::instance();
 };
 
 TEST_F(ObjectsTest, AddAppendsOneStatementOfTwentyEightValues)
@@ -129,6 +114,11 @@ struct KeyCase {
     bool passes;
 };
 
+void PrintTo(const KeyCase& c, std::ostream* os)
+{
+    PrintTo(QString::fromUtf16(c.id), os);
+}
+
 class ObjectsKeyTest : public ObjectsTest, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(ObjectsKeyTest, OnlyTheExactZeroStopsAdd)
@@ -177,6 +167,11 @@ struct PresetCase {
     const char16_t* button;
     QList<QPair<QString, QString>> written;
 };
+
+void PrintTo(const PresetCase& c, std::ostream* os)
+{
+    PrintTo(QString::fromUtf16(c.button), os);
+}
 
 class ObjectsPresetTest : public ObjectsTest, public ::testing::WithParamInterface<PresetCase> {};
 

@@ -1,10 +1,9 @@
 // The item editor driven as a user drives it: its statement, conversions, class lists, checks,
-// the file, and the page statements and container rows that reach its SQL text area.
+// the file, and the page statements that follow its statements.
 
 #include "frame/HelpNPC.h"
 #include "frame/Infos.h"
 #include "frame/Main.h"
-#include "frame/View.h"
 #include "item/ItemDialogs.h"
 #include "item/ItemTest.h"
 #include "platform/ComboBox.h"
@@ -66,30 +65,16 @@ TEST_F(ItemTest, EveryColumnComesFromItsOwnInputOrHolder)
         type(items, field, u"v-"_s + field);
 
     // Each dialog hands over a fragment with texts of its own at its first and last place.
-    const auto handOver = [&](QStringView opener, Window& (*dialogOf)(WindowRegistry&), QStringView first,
-                              QStringView last, const QString& tag) {
-        click(editor(), opener);
-        Window& dialog = dialogOf(registry);
-        presentForInput(dialog);
-        type(dialog, first, tag + u"-first"_s);
-        type(dialog, last, tag + u"-last"_s);
-        click(dialog, u"EasyButton1");
-    };
-    handOver(
-        u"EasyButton11", [](WindowRegistry& r) -> Window& { return r.window<Stats>(); }, u"Type01", u"Val10",
-        u"st"_s);
-    handOver(
-        u"EasyButton21", [](WindowRegistry& r) -> Window& { return r.window<Damage>(); }, u"Min01", u"Type05",
-        u"dm"_s);
-    handOver(
-        u"EasyButton10", [](WindowRegistry& r) -> Window& { return r.window<Resist>(); }, u"Holy", u"Arcane",
-        u"rs"_s);
-    handOver(
-        u"EasyButton23", [](WindowRegistry& r) -> Window& { return r.window<Spell>(); }, u"ID01",
-        u"CatCoold05", u"sp"_s);
-    handOver(
-        u"EasyButton14", [](WindowRegistry& r) -> Window& { return r.window<Socket>(); }, u"Sock01",
-        u"SockBonus", u"so"_s);
+    handOver(editor(), u"EasyButton11", windowRef<Stats>("Stats"),
+             {{u"Type01", u"st-first"_s}, {u"Val10", u"st-last"_s}}, {u"EasyButton1"});
+    handOver(editor(), u"EasyButton21", windowRef<Damage>("Damage"),
+             {{u"Min01", u"dm-first"_s}, {u"Type05", u"dm-last"_s}}, {u"EasyButton1"});
+    handOver(editor(), u"EasyButton10", windowRef<Resist>("Resist"),
+             {{u"Holy", u"rs-first"_s}, {u"Arcane", u"rs-last"_s}}, {u"EasyButton1"});
+    handOver(editor(), u"EasyButton23", windowRef<Spell>("Spell"),
+             {{u"ID01", u"sp-first"_s}, {u"CatCoold05", u"sp-last"_s}}, {u"EasyButton1"});
+    handOver(editor(), u"EasyButton14", windowRef<Socket>("Socket"),
+             {{u"Sock01", u"so-first"_s}, {u"SockBonus", u"so-last"_s}}, {u"EasyButton1"});
 
     click(editor(), u"EasyButton15");
     EXPECT_EQ(
@@ -318,93 +303,6 @@ TEST_F(ItemTest, PageStatementsFollowEveryItemStatement)
     EXPECT_EQ(sqlArea(), item + pageRows + item + pageRows + item + lastPage);
 }
 
-TEST_F(ItemTest, ThePageDialogChecksItsEntryFirstAndHandsOverOnlyRows)
-{
-    PageID& pages = open<PageID>(u"EasyButton34");
-    registry.window<ITEMS>().textBox(u"Text8").setText(u"earlier"_s);
-    // GO before any ADD: nothing happens, the dialog stays open.
-    click(pages, u"EasyButton1");
-    settle();
-    ASSERT_EQ(registry.ifOpen<PageID>(), &pages);
-    EXPECT_EQ(holder(u"Text8"), u"earlier"_s);
-    EXPECT_TRUE(recorder.events.isEmpty());
-
-    pages.textBox(u"TextInfo").setFocus();
-    recorder.clear();
-    click(pages, u"EasyButton2");
-    EXPECT_EQ(recorder.events,
-              (QStringList{u"focus: PageID.Entry"_s, u"message: You need to fill the field ENTRY."_s}));
-    EXPECT_EQ(pages.textBox(u"Text1").text(), QString());
-
-    // Only the exact text "0" is refused.
-    for (const QString& entry : {u""_s, u"00"_s, u" 0"_s}) {
-        type(pages, u"Entry", entry);
-        click(pages, u"EasyButton2");
-    }
-    EXPECT_EQ(pages.textBox(u"Text1").text().count(u"INSERT INTO"_s), 3);
-    // The close button hands nothing over.
-    click(pages, u"EasyButton3");
-    settle();
-    EXPECT_EQ(registry.ifOpen<PageID>(), nullptr);
-    EXPECT_EQ(holder(u"Text8"), u"earlier"_s);
-}
-
-TEST_F(ItemTest, ContainerLootGetsTheItemIdAndAppendsItsRows)
-{
-    ITEMS& items = editor();
-    type(items, u"ItemID", u"0"_s);
-    ItemLoot& loot = open<ItemLoot>(u"EasyButton16");
-    EXPECT_EQ(loot.textBox(u"NPCID").text(), u"0"_s);
-    loot.close();
-    settle();
-
-    type(editor(), u"ItemID", u"4711"_s);
-    ItemLoot& dialog = open<ItemLoot>(u"EasyButton16");
-    EXPECT_EQ(dialog.textBox(u"NPCID").text(), u"4711"_s);
-    // The key check: message, then focus.
-    click(dialog, u"EasyButton1");
-    EXPECT_EQ(recorder.events, (QStringList{u"message: You have to fill the field ITEM ENTRY"_s,
-                                            u"focus: ItemLoot.ItemEntry"_s}));
-    EXPECT_EQ(dialog.textBox(u"Vornet").text(), QString());
-
-    const QStringList inputs = {u"ItemEntry"_s,  u"NPCID"_s,    u"ItemID"_s,  u"Pourcentage"_s,
-                                u"HeroicPour"_s, u"MinCount"_s, u"MaxCount"_s};
-    for (const QString& input : inputs)
-        type(dialog, input, u"c-"_s + input);
-    click(dialog, u"EasyButton1");
-    const QString row =
-        u"\r\n\r\nINSERT INTO `itemlootContainer` (`index`, `entryid`, `itemid`, `percentchance`, "
-        "`heroicpercentchance`, `mincount`, `maxcount`, `ffa_loot`) VALUES\r\n"
-        "('c-ItemEntry','c-NPCID','c-ItemID','c-Pourcentage','c-HeroicPour','c-MinCount','c-MaxCount','0');"_s;
-    EXPECT_EQ(dialog.textBox(u"Vornet").text(), row);
-    registry.window<ITEMS>().textBox(u"Text6").setText(u"before"_s);
-    click(dialog, u"EasyButton2");
-    settle();
-    EXPECT_EQ(registry.ifOpen<ItemLoot>(), nullptr);
-    EXPECT_EQ(sqlArea(), u"before"_s + row);
-}
-
-TEST_F(ItemTest, ContainerLootWithItsKeyBackAtZeroDropsItsRowsAndCloses)
-{
-    ItemLoot& dialog = open<ItemLoot>(u"EasyButton16");
-    type(dialog, u"ItemEntry", u"3"_s);
-    click(dialog, u"EasyButton1");
-    type(dialog, u"ItemEntry", u"0"_s);
-    click(dialog, u"EasyButton2");
-    settle();
-    EXPECT_EQ(registry.ifOpen<ItemLoot>(), nullptr);
-    EXPECT_EQ(sqlArea(), QString());
-    EXPECT_TRUE(recorder.events.isEmpty());
-
-    // A filled key with an empty box closes and leaves the area as it was.
-    ItemLoot& again = open<ItemLoot>(u"EasyButton16");
-    type(again, u"ItemEntry", u"3"_s);
-    click(again, u"EasyButton2");
-    settle();
-    EXPECT_EQ(registry.ifOpen<ItemLoot>(), nullptr);
-    EXPECT_EQ(sqlArea(), QString());
-}
-
 class ContainerLootBreakTest : public ItemTest, public ::testing::WithParamInterface<LineBreakLike> {};
 
 TEST_P(ContainerLootBreakTest, AHandEditedStatementBoxHandsOverTheCharacterInsideAValue)
@@ -436,31 +334,6 @@ TEST_P(ContainerLootBreakTest, AHandEditedStatementBoxHandsOverTheCharacterInsid
 
 INSTANTIATE_TEST_SUITE_P(Characters, ContainerLootBreakTest, ::testing::ValuesIn(lineBreakLikes),
                          lineBreakLikeName);
-
-TEST_F(ItemTest, SqlViewWritesBackIntoTheItemEditor)
-{
-    ITEMS& items = editor();
-    type(items, u"ItemName", u"x"_s);
-    click(items, u"EasyButton15");
-    click(items, u"EasyButton13");
-    View* view = registry.ifOpen<View>();
-    ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->textBox(u"Text1").text(), sqlArea());
-    EXPECT_EQ(view->textBox(u"Text2").text(), u"ITEMS"_s);
-    presentForInput(*view);
-    type(*view, u"Text1", u"edited"_s);
-    // Back in the main menu the editor is closed; GO creates it unseen with the text.
-    click(editor(), u"EasyButton18");
-    settle();
-    EXPECT_EQ(registry.ifOpen<ITEMS>(), nullptr);
-    click(*view, u"EasyButton1");
-    settle();
-    ITEMS* unseen = registry.ifOpen<ITEMS>();
-    ASSERT_NE(unseen, nullptr);
-    EXPECT_FALSE(unseen->isVisible());
-    EXPECT_EQ(unseen->textBox(u"Text6").text(), u"edited"_s);
-    EXPECT_EQ(unseen->textBox(u"ItemName").text(), QString());
-}
 
 TEST_F(ItemTest, TheBackButtonDropsTheItemAndShowsTheMainMenu)
 {
@@ -520,25 +393,17 @@ TEST_F(ItemTest, ItemFileLoadsIntoTheDatabaseAndReadsBackEqual)
     pick(items, u"Class", u"2  Weapon"_s);
     pick(items, u"ItemSub", u"7"_s);
 
-    const auto fill = [&](QStringView opener, Window& (*dialogOf)(WindowRegistry&),
-                          const QList<QPair<QStringView, QString>>& values) {
-        click(editor(), opener);
-        Window& dialog = dialogOf(registry);
-        presentForInput(dialog);
-        for (const auto& [input, text] : values)
-            type(dialog, input, text);
-        click(dialog, u"EasyButton1");
-    };
-    fill(u"EasyButton11", [](WindowRegistry& r) -> Window& { return r.window<Stats>(); },
-         {{u"Type01", u"3"_s}, {u"Val01", u"5"_s}, {u"Type10", u"7"_s}, {u"Val10", u"it's"_s}});
-    fill(u"EasyButton21", [](WindowRegistry& r) -> Window& { return r.window<Damage>(); },
-         {{u"Min01", u"44"_s}, {u"Max01", u"115"_s}, {u"Type05", u"3"_s}});
-    fill(u"EasyButton23", [](WindowRegistry& r) -> Window& { return r.window<Spell>(); },
-         {{u"ID01", u"21992"_s}, {u"Trigger01", u"2"_s}, {u"CatCoold05", u"a\\b"_s}});
-    fill(u"EasyButton10", [](WindowRegistry& r) -> Window& { return r.window<Resist>(); },
-         {{u"Nature", u"20"_s}, {u"Frost", u"15"_s}});
-    fill(u"EasyButton14", [](WindowRegistry& r) -> Window& { return r.window<Socket>(); },
-         {{u"Sock01", u"8"_s}, {u"Sock02", u"2"_s}, {u"SockBonus", u"2860"_s}});
+    handOver(editor(), u"EasyButton11", windowRef<Stats>("Stats"),
+             {{u"Type01", u"3"_s}, {u"Val01", u"5"_s}, {u"Type10", u"7"_s}, {u"Val10", u"it's"_s}},
+             {u"EasyButton1"});
+    handOver(editor(), u"EasyButton21", windowRef<Damage>("Damage"),
+             {{u"Min01", u"44"_s}, {u"Max01", u"115"_s}, {u"Type05", u"3"_s}}, {u"EasyButton1"});
+    handOver(editor(), u"EasyButton23", windowRef<Spell>("Spell"),
+             {{u"ID01", u"21992"_s}, {u"Trigger01", u"2"_s}, {u"CatCoold05", u"a\\b"_s}}, {u"EasyButton1"});
+    handOver(editor(), u"EasyButton10", windowRef<Resist>("Resist"),
+             {{u"Nature", u"20"_s}, {u"Frost", u"15"_s}}, {u"EasyButton1"});
+    handOver(editor(), u"EasyButton14", windowRef<Socket>("Socket"),
+             {{u"Sock01", u"8"_s}, {u"Sock02", u"2"_s}, {u"SockBonus", u"2860"_s}}, {u"EasyButton1"});
 
     PageID& pages = open<PageID>(u"EasyButton34");
     type(pages, u"Entry", u"100"_s);

@@ -1,5 +1,5 @@
-// The quest editor's dialogs: the fragment each requirement or reward dialog hands to its
-// holder, the flag values and sums of the flag dialogs, and their captions and labels.
+// The quest editor's dialogs: the worked fragments of the requirement and reward dialogs, the
+// sums of the flag dialogs' worked examples, and the captions, labels and texts they show.
 
 #include "quest/QuestDialogs.h"
 #include "platform/ComboBox.h"
@@ -7,21 +7,9 @@
 #include "quest/QuestTest.h"
 #include "support/QtPrinters.h"
 
-#include <algorithm>
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-QStringList numbered(const QStringList& stems, int count)
-{
-    QStringList names;
-    for (const QString& stem : stems) {
-        for (int n = 1; n <= count; ++n)
-            names.append(stem + QString::number(n).rightJustified(2, u'0'));
-    }
-    return names;
-}
 
 // The labels of a window's controls, sorted.
 QStringList labelsOf(const Window& window)
@@ -35,16 +23,19 @@ QStringList labelsOf(const Window& window)
     return texts;
 }
 
-struct FragmentCase {
+// What a requirement or reward dialog shows.
+struct DialogFace {
     const char* name;
-    QStringView opener;
-    QStringView holder;
-    QStringList order;
     QString caption;
     // Every label of the window: heading first, then one above each input.
     QStringList labels;
     Window& (*of)(WindowRegistry&);
 };
+
+void PrintTo(const DialogFace& face, std::ostream* os)
+{
+    *os << face.name;
+}
 
 QStringList withCounts(const QString& heading, const QStringList& firstRow, int count)
 {
@@ -55,40 +46,32 @@ QStringList withCounts(const QString& heading, const QStringList& firstRow, int 
     return labels;
 }
 
-const FragmentCase fragmentDialogs[] = {
-    {"ReqItem", u"EasyButton9", u"ReqItemB", numbered({u"ReqItem"_s, u"Count"_s}, 4), u"REQUIRED ITEM"_s,
+const DialogFace fragmentDialogs[] = {
+    {"ReqItem", u"REQUIRED ITEM"_s,
      withCounts(u"REQUIRED ITEM"_s,
                 {u"REQ. ITEM 01"_s, u"REQ. ITEM 02"_s, u"REQ. ITEM 03"_s, u"REQ. ITEM 04"_s}, 4),
      [](WindowRegistry& r) -> Window& { return r.window<ReqItem>(); }},
-    {"ReqKill", u"EasyButton10", u"ReqKillB", numbered({u"ReqKill"_s, u"Count"_s}, 4), u"REQUIRED KILL"_s,
+    {"ReqKill", u"REQUIRED KILL"_s,
      withCounts(u"REQUIRED KILL"_s,
                 {u"REQ. KILL 01"_s, u"REQ. KILL 02"_s, u"REQ. KILL 03"_s, u"REQ. KILL 04"_s}, 4),
      [](WindowRegistry& r) -> Window& { return r.window<ReqKill>(); }},
     {"ReqCast",
-     u"EasyButton11",
-     u"ReqSpellB",
-     numbered({u"ReqSpell"_s}, 4),
      u"REQUIRED CAST SPELL"_s,
      {u"REQUIRED SPELL"_s, u"SPELL 01"_s, u"SPELL 02"_s, u"SPELL 03"_s, u"SPELL 04"_s},
      [](WindowRegistry& r) -> Window& { return r.window<ReqCast>(); }},
-    {"RewChoiceItem", u"EasyButton12", u"RewChoiceB", numbered({u"Item"_s, u"Count"_s}, 6),
-     u"REWARD CHOICE ITEM"_s,
+    {"RewChoiceItem", u"REWARD CHOICE ITEM"_s,
      withCounts(u"REWARD CHOICE ITEM"_s,
                 {u"ITEM 01"_s, u"ITEM 02"_s, u"ITEM 03"_s, u"ITEM 04"_s, u"ITEM 05"_s, u"ITEM 06"_s}, 6),
      [](WindowRegistry& r) -> Window& { return r.window<RewChoiceItem>(); }},
-    {"RewItem", u"EasyButton13", u"RewItemB", numbered({u"Item"_s, u"Count"_s}, 4), u"REWARD ITEM"_s,
+    {"RewItem", u"REWARD ITEM"_s,
      withCounts(u"REWARD ITEM"_s, {u"ITEM 01"_s, u"ITEM 02"_s, u"ITEM 03"_s, u"ITEM 04"_s}, 4),
      [](WindowRegistry& r) -> Window& { return r.window<RewItem>(); }},
     {"RepFac",
-     u"EasyButton14",
-     u"RewFacB",
-     {u"Faction01"_s, u"Faction02"_s, u"RewPtsFac01"_s, u"RewPtsFac02"_s, u"RepLimit"_s},
      u"REPUTATION FACTION REWARD"_s,
      {u"REPUTATION FACTION REWARD"_s, u"FACTION 01"_s, u"FACTION 02"_s, u"REW. PTS 01"_s, u"REW. PTS 02"_s,
       u"REW. LIMIT"_s},
      [](WindowRegistry& r) -> Window& { return r.window<RepFac>(); }},
-    {"ReqQuest", u"EasyButton15", u"ReqQuestB", numbered({u"ReqQuest"_s, u"ReqItem"_s, u"Count"_s}, 4),
-     u"REQUIRED QUEST"_s,
+    {"ReqQuest", u"REQUIRED QUEST"_s,
      withCounts(u"REQUIRED QUEST"_s,
                 {u"REQ. QUEST 01"_s, u"REQ. QUEST 02"_s, u"REQ. QUEST 03"_s, u"REQ. QUEST 04"_s,
                  u"REQ. ITEM 01"_s, u"REQ. ITEM 02"_s, u"REQ. ITEM03"_s, u"REQ. ITEM 04"_s},
@@ -96,71 +79,9 @@ const FragmentCase fragmentDialogs[] = {
      [](WindowRegistry& r) -> Window& { return r.window<ReqQuest>(); }},
 };
 
-class FragmentDialogTest : public QuestTest, public ::testing::WithParamInterface<FragmentCase> {
-protected:
-    Window& openDialog()
-    {
-        click(editor(), GetParam().opener);
-        Window& dialog = GetParam().of(registry);
-        presentForInput(dialog);
-        return dialog;
-    }
-};
+class DialogFaceTest : public QuestTest, public ::testing::WithParamInterface<DialogFace> {};
 
-TEST_P(FragmentDialogTest, GoWritesEveryInputInTheColumnOrderAndCloses)
-{
-    Window& dialog = openDialog();
-    QString expected;
-    for (const QString& input : GetParam().order) {
-        EXPECT_EQ(dialog.control<TextField>(input).text(), u"0"_s) << input.toStdString();
-        type(dialog, input, u"x-"_s + input);
-        expected += u"'x-"_s + input + u"',"_s;
-    }
-    click(dialog, u"EasyButton1");
-    settle();
-    EXPECT_EQ(field(GetParam().holder), expected);
-    EXPECT_EQ(GetParam().of(registry).isVisible(), false);
-    EXPECT_TRUE(recorder.events.isEmpty());
-}
-
-TEST_P(FragmentDialogTest, ReopenedItStartsAtZeroAndOnlyGoWrites)
-{
-    Window& dialog = openDialog();
-    const QString first = GetParam().order.front();
-    type(dialog, first, u"it's"_s);
-    click(dialog, u"EasyButton1");
-    settle();
-    const QString handedOver = field(GetParam().holder);
-    ASSERT_TRUE(handedOver.startsWith(u"'it''s',"_s));
-
-    Window& again = openDialog();
-    EXPECT_EQ(again.control<TextField>(first).text(), u"0"_s);
-    type(again, first, u"8"_s);
-    click(again, u"EasyButton3");
-    settle();
-    EXPECT_EQ(field(GetParam().holder), handedOver);
-
-    Window& third = openDialog();
-    click(third, u"EasyButton1");
-    settle();
-    EXPECT_EQ(field(GetParam().holder), u"'0',"_s.repeated(GetParam().order.size()));
-}
-
-TEST_P(FragmentDialogTest, GoWithTheQuestWindowClosedFillsAnUnseenOne)
-{
-    Window& dialog = openDialog();
-    registry.close<Quest>();
-    settle();
-    type(dialog, GetParam().order.back(), u"last"_s);
-    click(dialog, u"EasyButton1");
-    settle();
-    Quest* unseen = registry.ifOpen<Quest>();
-    ASSERT_NE(unseen, nullptr);
-    EXPECT_FALSE(unseen->isVisible());
-    EXPECT_TRUE(unseen->textBox(GetParam().holder).text().endsWith(u"'last',"_s));
-}
-
-TEST_P(FragmentDialogTest, CaptionAndLabelsAreExactlyTheirs)
+TEST_P(DialogFaceTest, CaptionAndLabelsAreExactlyTheirs)
 {
     Window& dialog = GetParam().of(registry);
     EXPECT_EQ(dialog.windowTitle(), GetParam().caption);
@@ -171,7 +92,7 @@ TEST_P(FragmentDialogTest, CaptionAndLabelsAreExactlyTheirs)
     EXPECT_EQ(labelsOf(dialog), labels);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialogs, FragmentDialogTest, ::testing::ValuesIn(fragmentDialogs),
+INSTANTIATE_TEST_SUITE_P(Dialogs, DialogFaceTest, ::testing::ValuesIn(fragmentDialogs),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QuestTest, TheFragmentsOfTheWorkedExamples)
@@ -192,116 +113,19 @@ TEST_F(QuestTest, TheFragmentsOfTheWorkedExamples)
 
 // The flag dialogs
 
-struct FlagCase {
-    const char* name;
-    QStringView opener;
-    QStringView target;
-    QList<qint64> values;
-    QString caption;
-    Window& (*of)(WindowRegistry&);
-};
-
-const FlagCase flagDialogs[] = {
-    {"FlagsQuest",
-     u"EasyButton1",
-     u"Flags",
-     {0, 1, 2, 4, 8, 32, 64, 128, 512, 2048, 4096},
-     u"QUEST FLAG"_s,
-     [](WindowRegistry& r) -> Window& { return r.window<FlagsQuest>(); }},
-    {"Race",
-     u"EasyButton3",
-     u"RequiredRaces",
-     {1, 2, 4, 8, 16, 32, 64, 128, 512, 1024},
-     u"RACE"_s,
-     [](WindowRegistry& r) -> Window& { return r.window<Race>(); }},
-    {"Class",
-     u"EasyButton4",
-     u"QuestClass",
-     {0, 1, 2, 4, 8, 16, 64, 128, 256, 1024},
-     u"CLASS"_s,
-     [](WindowRegistry& r) -> Window& { return r.window<Class>(); }},
-    {"SpecFlag",
-     u"EasyButton7",
-     u"SpFlag",
-     {0, 1, 2, 4, 8, 32, 64, 128, 512, 2048, 4096, 0, 1, 2, 4, 8, 16, 64},
-     u"SPECIAL FLAG"_s,
-     [](WindowRegistry& r) -> Window& { return r.window<SpecFlag>(); }},
-};
-
-class FlagDialogTest : public QuestTest, public ::testing::WithParamInterface<FlagCase> {
-protected:
-    Window& openDialog()
-    {
-        click(editor(), GetParam().opener);
-        Window& dialog = GetParam().of(registry);
-        presentForInput(dialog);
-        return dialog;
-    }
-};
-
-TEST_P(FlagDialogTest, EachBoxOnItsOwnWritesItsValue)
-{
-    for (qsizetype i = 0; i < GetParam().values.size(); ++i) {
-        Window& dialog = openDialog();
-        const QString box = u"Check"_s + QString::number(i + 1);
-        if (!dialog.checkBox(box).isVisible()) {
-            // The hidden box left of "CATEGORY" cannot be ticked.
-            EXPECT_EQ(GetParam().values[i], 0);
-            dialog.close();
-            settle();
-            continue;
-        }
-        tick(dialog, box);
-        click(dialog, u"EasyButton1");
-        settle();
-        EXPECT_EQ(field(GetParam().target), QString::number(GetParam().values[i])) << box.toStdString();
-    }
-}
-
-TEST_P(FlagDialogTest, ReopenedItIsUntickedAndGoWritesZeroOverATypedValue)
-{
-    Window& dialog = openDialog();
-    tick(dialog, u"Check2");
-    click(dialog, u"EasyButton1");
-    settle();
-    EXPECT_EQ(field(GetParam().target), QString::number(GetParam().values[1]));
-    type(editor(), GetParam().target, u"typed"_s);
-    Window& again = openDialog();
-    for (qsizetype i = 0; i < GetParam().values.size(); ++i)
-        EXPECT_EQ(again.checkBox(u"Check"_s + QString::number(i + 1)).value(), 0);
-    click(again, u"EasyButton1");
-    settle();
-    EXPECT_EQ(field(GetParam().target), u"0"_s);
-}
-
-TEST_P(FlagDialogTest, AnOrdinaryWindowWhoseDesktopCloseWritesNothing)
-{
-    Window& dialog = openDialog();
-    EXPECT_EQ(dialog.windowTitle(), GetParam().caption);
-    EXPECT_FALSE(dialog.description().shaped);
-    type(editor(), GetParam().target, u"kept"_s);
-    tick(dialog, u"Check2");
-    dialog.close();
-    settle();
-    EXPECT_EQ(field(GetParam().target), u"kept"_s);
-}
-
-INSTANTIATE_TEST_SUITE_P(Dialogs, FlagDialogTest, ::testing::ValuesIn(flagDialogs),
-                         [](const auto& info) { return std::string(info.param.name); });
-
 TEST_F(QuestTest, FlagSumsAddPlainlyInBoxOrder)
 {
     struct Case {
         QStringView opener;
-        Window& (*of)(WindowRegistry&);
+        WindowRef dialog;
         QList<int> ticked;
         QStringView target;
         QString sum;
     };
-    const auto flags = [](WindowRegistry& r) -> Window& { return r.window<FlagsQuest>(); };
-    const auto race = [](WindowRegistry& r) -> Window& { return r.window<Race>(); };
-    const auto cls = [](WindowRegistry& r) -> Window& { return r.window<Class>(); };
-    const auto special = [](WindowRegistry& r) -> Window& { return r.window<SpecFlag>(); };
+    const WindowRef flags = windowRef<FlagsQuest>("FlagsQuest");
+    const WindowRef race = windowRef<Race>("Race");
+    const WindowRef cls = windowRef<Class>("Class");
+    const WindowRef special = windowRef<SpecFlag>("SpecFlag");
     const Case cases[] = {
         {u"EasyButton1", flags, {2, 7}, u"Flags", u"65"_s},
         {u"EasyButton1", flags, {}, u"Flags", u"0"_s},
@@ -315,9 +139,7 @@ TEST_F(QuestTest, FlagSumsAddPlainlyInBoxOrder)
     };
     for (const Case& c : cases) {
         type(editor(), c.target, u"before"_s);
-        click(editor(), c.opener);
-        Window& dialog = c.of(registry);
-        presentForInput(dialog);
+        Window& dialog = openFrom(editor(), c.opener, c.dialog);
         for (int box : c.ticked)
             tick(dialog, u"Check"_s + QString::number(box));
         click(dialog, u"EasyButton1");

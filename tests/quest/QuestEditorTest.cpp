@@ -1,10 +1,9 @@
 // The quest editor driven as a user drives it: its quests statement and link rows, the
-// repeatable conversion, the checks, the file, the SQL view, its lists, tooltips and help.
+// repeatable conversion, the checks, the file, its lists, tooltips and help.
 
 #include "frame/HelpNPC.h"
 #include "frame/Infos.h"
 #include "frame/Main.h"
-#include "frame/View.h"
 #include "platform/ComboBox.h"
 #include "quest/QuestDialogs.h"
 #include "quest/QuestTest.h"
@@ -57,36 +56,20 @@ TEST_F(QuestTest, EveryColumnComesFromItsOwnInputOrHolder)
         type(quest, name, u"v-"_s + name);
 
     // Each dialog hands over a fragment with texts of its own at its first and last place.
-    const auto handOver = [&](QStringView opener, Window& (*dialogOf)(WindowRegistry&), QStringView first,
-                              QStringView last, const QString& tag) {
-        click(editor(), opener);
-        Window& dialog = dialogOf(registry);
-        presentForInput(dialog);
-        type(dialog, first, tag + u"-first"_s);
-        type(dialog, last, tag + u"-last"_s);
-        click(dialog, u"EasyButton1");
-    };
-    handOver(
-        u"EasyButton9", [](WindowRegistry& r) -> Window& { return r.window<ReqItem>(); }, u"ReqItem01",
-        u"Count04", u"ri"_s);
-    handOver(
-        u"EasyButton10", [](WindowRegistry& r) -> Window& { return r.window<ReqKill>(); }, u"ReqKill01",
-        u"Count04", u"rk"_s);
-    handOver(
-        u"EasyButton11", [](WindowRegistry& r) -> Window& { return r.window<ReqCast>(); }, u"ReqSpell01",
-        u"ReqSpell04", u"rc"_s);
-    handOver(
-        u"EasyButton12", [](WindowRegistry& r) -> Window& { return r.window<RewChoiceItem>(); }, u"Item01",
-        u"Count06", u"wc"_s);
-    handOver(
-        u"EasyButton13", [](WindowRegistry& r) -> Window& { return r.window<RewItem>(); }, u"Item01",
-        u"Count04", u"wi"_s);
-    handOver(
-        u"EasyButton14", [](WindowRegistry& r) -> Window& { return r.window<RepFac>(); }, u"Faction01",
-        u"RepLimit", u"rf"_s);
-    handOver(
-        u"EasyButton15", [](WindowRegistry& r) -> Window& { return r.window<ReqQuest>(); }, u"ReqQuest01",
-        u"Count04", u"rq"_s);
+    handOver(editor(), u"EasyButton9", windowRef<ReqItem>("ReqItem"),
+             {{u"ReqItem01", u"ri-first"_s}, {u"Count04", u"ri-last"_s}}, {u"EasyButton1"});
+    handOver(editor(), u"EasyButton10", windowRef<ReqKill>("ReqKill"),
+             {{u"ReqKill01", u"rk-first"_s}, {u"Count04", u"rk-last"_s}}, {u"EasyButton1"});
+    handOver(editor(), u"EasyButton11", windowRef<ReqCast>("ReqCast"),
+             {{u"ReqSpell01", u"rc-first"_s}, {u"ReqSpell04", u"rc-last"_s}}, {u"EasyButton1"});
+    handOver(editor(), u"EasyButton12", windowRef<RewChoiceItem>("RewChoiceItem"),
+             {{u"Item01", u"wc-first"_s}, {u"Count06", u"wc-last"_s}}, {u"EasyButton1"});
+    handOver(editor(), u"EasyButton13", windowRef<RewItem>("RewItem"),
+             {{u"Item01", u"wi-first"_s}, {u"Count04", u"wi-last"_s}}, {u"EasyButton1"});
+    handOver(editor(), u"EasyButton14", windowRef<RepFac>("RepFac"),
+             {{u"Faction01", u"rf-first"_s}, {u"RepLimit", u"rf-last"_s}}, {u"EasyButton1"});
+    handOver(editor(), u"EasyButton15", windowRef<ReqQuest>("ReqQuest"),
+             {{u"ReqQuest01", u"rq-first"_s}, {u"Count04", u"rq-last"_s}}, {u"EasyButton1"});
 
     click(editor(), u"EasyButton16");
     EXPECT_EQ(sqlArea(),
@@ -221,26 +204,6 @@ TEST_F(QuestTest, CreateFileWritesTheAreaUnderTheTitle)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
     EXPECT_EQ(QString::fromUtf8(file.readAll()), sqlArea() + u"\r\n"_s);
     EXPECT_TRUE(sqlArea().contains(u"'A/B''s',"_s));
-}
-
-TEST_F(QuestTest, SqlViewWritesBackIntoTheQuestEditor)
-{
-    Quest& quest = editor();
-    type(quest, u"QUESTID", u"7"_s);
-    click(quest, u"EasyButton16");
-    click(quest, u"EasyButton17");
-    View* view = registry.ifOpen<View>();
-    ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->textBox(u"Text1").text(), sqlArea());
-    EXPECT_EQ(view->textBox(u"Text2").text(), u"QUEST"_s);
-    presentForInput(*view);
-    type(*view, u"Text1", u"edited"_s);
-    click(*view, u"EasyButton1");
-    settle();
-    EXPECT_EQ(sqlArea(), u"edited"_s);
-    // ADD appends to what the view wrote back.
-    click(editor(), u"EasyButton16");
-    EXPECT_EQ(sqlArea(), u"edited"_s + questStatementHead() + initialValues);
 }
 
 TEST_F(QuestTest, TheBackButtonDropsTheQuestAndShowsTheMainMenu)

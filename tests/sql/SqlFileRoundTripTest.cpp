@@ -41,6 +41,10 @@ public:
     QString text()
     {
         QString out;
+        // One text in sixteen starts with U+FEFF, which a UTF-8 decoder may take for a byte order
+        // mark and drop.
+        if (pick(16) == 0)
+            out += QChar(0xFEFF);
         // One text in eight is empty; the others have up to 24 pieces.
         const int pieces = pick(8) == 0 ? 0 : 1 + pick(24);
         for (int i = 0; i < pieces; ++i)

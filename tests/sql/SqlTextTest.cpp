@@ -19,6 +19,11 @@ struct LiteralCase {
     QString literal;
 };
 
+void PrintTo(const LiteralCase& c, std::ostream* os)
+{
+    PrintTo(c.text, os);
+}
+
 class ValueLiteralTest : public ::testing::TestWithParam<LiteralCase> {};
 
 TEST_P(ValueLiteralTest, QuotesAndDoublesQuotesAndBackslashes)
@@ -114,6 +119,11 @@ struct CodeCase {
     QString converted;
 };
 
+void PrintTo(const CodeCase& c, std::ostream* os)
+{
+    PrintTo(c.text, os);
+}
+
 class ValueListConversionTest : public ::testing::TestWithParam<CodeCase> {};
 
 TEST_P(ValueListConversionTest, EqualEntryGivesItsCodeAnythingElseStays)
@@ -135,6 +145,11 @@ struct NameCase {
     QString name;
     QString safe;
 };
+
+void PrintTo(const NameCase& c, std::ostream* os)
+{
+    PrintTo(c.name, os);
+}
 
 class SafeNameTest : public ::testing::TestWithParam<NameCase> {};
 

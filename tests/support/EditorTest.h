@@ -2,18 +2,10 @@
 // Fixture for tests of one editor: the program's windows defined, the editor shown for input,
 // and the dialogs its buttons open, shown for input too.
 
-#include "Application.h"
-#include "platform/WindowRegistry.h"
-#include "support/WindowTest.h"
+#include "support/ProgramTest.h"
 
-template <class Editor> class EditorTest : public WindowTest {
+template <class Editor> class EditorTest : public ProgramTest {
 protected:
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        application::prepare();
-    }
-
     Editor& editor()
     {
         Editor& w = registry.window<Editor>();
@@ -30,6 +22,4 @@ protected:
         presentForInput(*w);
         return *w;
     }
-
-    WindowRegistry& registry = WindowRegistry::instance();
 };

@@ -1,6 +1,7 @@
 #include "support/MariaDb.h"
 
 #include <QProcess>
+#include <QStringDecoder>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -68,8 +69,11 @@ QList<QStringList> MariaDb::rows(const QString& table, const QStringList& column
         if (line.isEmpty())
             continue;
         QStringList values;
-        for (const QByteArray& field : line.split('\t'))
-            values.append(QString::fromUtf8(QByteArray::fromHex(field)));
+        for (const QByteArray& field : line.split('\t')) {
+            // A value that starts with U+FEFF keeps it: the decoder takes no byte order mark.
+            QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom);
+            values.append(decoder(QByteArray::fromHex(field)));
+        }
         result.append(values);
     }
     return result;

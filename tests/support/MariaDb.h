@@ -16,7 +16,8 @@ public:
     // Empty on success, else the client's complaint.
     QString run(const QByteArray& sql) const;
     QString createTable(const QString& table, const QStringList& columns) const;
-    // Every row of the table with its values in column order, read back as UTF-8 text.
+    // Every row of the table with its values in column order, read back as UTF-8 text exactly as
+    // stored, a leading U+FEFF included.
     QList<QStringList> rows(const QString& table, const QStringList& columns, const QString& orderBy) const;
 
 private:

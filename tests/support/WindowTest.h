@@ -41,6 +41,9 @@ protected:
     // Clicks a check box.
     static void tick(Window& window, QStringView box);
 
+    // Where the pointer seam says the pointer is, in screen pixels.
+    void setPointer(QPoint global) { m_pointer = global; }
+
     SoundRecorder sounds;
 
 private:

@@ -16,23 +16,13 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-void ButtonTest::SetUp()
-{
-    VornetTest::SetUp();
-    registerEasyButton();
-    Sound::setRecorder(&sounds);
-    Pointer::setSource([this] { return m_pointer; });
-}
-
 void ButtonTest::TearDown()
 {
     for (Qt::MouseButton which : {Qt::LeftButton, Qt::RightButton}) {
         if (m_pressedIn && (m_held & which))
             QTest::mouseRelease(m_pressedIn, which, {}, QPoint(1, 1));
     }
-    VornetTest::TearDown();
-    Pointer::setSource({});
-    Sound::setRecorder(nullptr);
+    WindowTest::TearDown();
 }
 
 ButtonProbe& ButtonTest::probe()
@@ -61,7 +51,7 @@ void ButtonTest::moveTo(EasyButton& button, QPoint at)
 void ButtonTest::placePointer(EasyButton& button, QPoint at)
 {
     m_at = at;
-    m_pointer = button.widget()->mapToGlobal(at);
+    setPointer(button.widget()->mapToGlobal(at));
 }
 
 void ButtonTest::press(EasyButton& button, Qt::MouseButton which)

@@ -3,8 +3,6 @@
 // test; helpers move, press, run the poll once and tell which look a button shows.
 
 #include "frame/button/ButtonWindows.h"
-#include "platform/Sound.h"
-#include "support/VornetTest.h"
 #include "support/WindowTest.h"
 
 #include <QList>
@@ -13,9 +11,8 @@
 
 enum class Look { Normal, Hover, Pressed, Unknown };
 
-class ButtonTest : public VornetTest {
+class ButtonTest : public WindowTest {
 protected:
-    void SetUp() override;
     void TearDown() override;
 
     // The probe window, shown.
@@ -46,12 +43,9 @@ protected:
     static QPoint shapePoint(const EasyButton& button);
     static QPoint deafPoint(const EasyButton& button);
 
-    SoundRecorder sounds;
-
 private:
     QPoint windowPoint(EasyButton& button) const;
 
-    QPoint m_pointer;
     QPoint m_at;
     // Buttons still held at the end of a test are released, so that the next starts with none.
     QPointer<QWindow> m_pressedIn;

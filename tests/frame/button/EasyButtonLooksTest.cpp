@@ -430,8 +430,9 @@ TEST_F(ButtonTest, LooksDrawnBetweenTwoPaintsShowAsIfEachHadBeenPainted)
         moveTo(wide, inside);
         ASSERT_TRUE(polling(wide));
         tick(wide);
-        if (paintBetween)
+        if (paintBetween) {
             EXPECT_EQ(shownLook(wide), Look::Hover);
+        }
         placePointer(wide, {-5, -5});
         tick(wide);
         ASSERT_FALSE(polling(wide));

@@ -119,6 +119,11 @@ struct FaultCase {
     const char* named;
 };
 
+void PrintTo(const FaultCase& c, std::ostream* os)
+{
+    *os << c.bag;
+}
+
 class BagFaultTest : public PropertiesTest, public ::testing::WithParamInterface<FaultCase> {};
 
 TEST_P(BagFaultTest, AFaultyBagFailsAndNamesTheKey)
@@ -257,6 +262,11 @@ struct AccessKeyCase {
     const char* bag;
     const char* accessKey;
 };
+
+void PrintTo(const AccessKeyCase& c, std::ostream* os)
+{
+    *os << c.bag;
+}
 
 class AccessKeyTest : public PropertiesTest, public ::testing::WithParamInterface<AccessKeyCase> {};
 

@@ -484,6 +484,11 @@ struct PathFailure {
     const char16_t* reason;
 };
 
+void PrintTo(const PathFailure& c, std::ostream* os)
+{
+    PrintTo(QString::fromUtf16(c.reason), os);
+}
+
 class PathFailureTest : public DriveTest, public ::testing::WithParamInterface<PathFailure> {};
 
 TEST_P(PathFailureTest, NamesTheFailureInTheSystemsWords)

@@ -107,6 +107,11 @@ struct BadCase {
     const char* complaint;
 };
 
+void PrintTo(const BadCase& c, std::ostream* os)
+{
+    *os << c.complaint;
+}
+
 class BadDescriptionTest : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(BadDescriptionTest, FailsNamingTheFault)
