@@ -7,6 +7,7 @@
 #include "platform/TextBox.h"
 #include "quest/Quest.h"
 #include "quest/QuestDialogs.h"
+#include "support/NumberedNames.h"
 #include "support/ProgramTest.h"
 #include "support/QtPrinters.h"
 
@@ -34,23 +35,13 @@ void PrintTo(const FragmentCase& c, std::ostream* os)
 // The inputs of each stem numbered 01 to `count`, number after number ("Min01", "Max01", ...).
 QStringList byNumber(const QStringList& stems, int count)
 {
-    QStringList names;
-    for (int n = 1; n <= count; ++n) {
-        for (const QString& stem : stems)
-            names.append(stem + QString::number(n).rightJustified(2, u'0'));
-    }
-    return names;
+    return testing_names::numbered(stems, count, testing_names::Order::NumberByNumber);
 }
 
 // The inputs of each stem numbered 01 to `count`, stem after stem ("Item01" ... "Count01" ...).
 QStringList byStem(const QStringList& stems, int count)
 {
-    QStringList names;
-    for (const QString& stem : stems) {
-        for (int n = 1; n <= count; ++n)
-            names.append(stem + QString::number(n).rightJustified(2, u'0'));
-    }
-    return names;
+    return testing_names::numbered(stems, count, testing_names::Order::StemByStem);
 }
 
 const WindowRef items = windowRef<ITEMS>("ITEMS");

@@ -363,6 +363,12 @@ struct SqlViewCase {
     const char16_t* beforeButton;
 };
 
+void PrintTo(const SqlViewCase& c, std::ostream* os)
+{
+    *os << QString::fromUtf16(c.editor).toStdString() << " after "
+        << QString::fromUtf16(c.before).toStdString();
+}
+
 class SqlViewExchangeTest : public FrameTest, public ::testing::WithParamInterface<SqlViewCase> {
 protected:
     static QString ownText(const SqlArea& a) { return u"area of "_s + QString::fromUtf16(a.editor); }

@@ -6,6 +6,7 @@
 #include "platform/Pictures.h"
 #include "platform/SimpleControls.h"
 #include "quest/QuestTest.h"
+#include "support/NumberedNames.h"
 #include "support/QtPrinters.h"
 
 // The rows the drawing program prints into the flag pictures.
@@ -236,14 +237,10 @@ struct FragmentLayout {
     QStringList tabOrder;
 };
 
+// The inputs of each stem numbered 01 to `count`, number after number ("Item01", "Count01", ...).
 QStringList columns(const QStringList& stems, int count)
 {
-    QStringList names;
-    for (int n = 1; n <= count; ++n) {
-        for (const QString& stem : stems)
-            names.append(stem + QString::number(n).rightJustified(2, u'0'));
-    }
-    return names;
+    return testing_names::numbered(stems, count, testing_names::Order::NumberByNumber);
 }
 
 void PrintTo(const FragmentLayout& c, std::ostream* os)

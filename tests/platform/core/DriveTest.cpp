@@ -245,6 +245,11 @@ TEST_F(DriveTest, AFullDiskFailsTheWriteAndLeavesTheEarlierFileWhole)
 // Whoever writes: a folder or a file that may not be written.
 enum class Writer { AsRunning, AsOrdinaryUser };
 
+void PrintTo(Writer w, std::ostream* os)
+{
+    *os << (w == Writer::AsRunning ? "AsRunning" : "AsOrdinaryUser");
+}
+
 class PermissionTest : public DriveTest, public ::testing::WithParamInterface<Writer> {};
 
 TEST_P(PermissionTest, AFolderOrFileThatMayNotBeWrittenSaysPermissionDenied)
@@ -358,6 +363,21 @@ bool refuseUnnamedFiles(int error, const QByteArray& folder)
 
 // What the system may lack of what an unnamed new file needs.
 enum class Lack { UnnamedFiles, UnnamedFilesUnknownToTheKernel, ProcessFileSystem };
+
+void PrintTo(Lack lack, std::ostream* os)
+{
+    switch (lack) {
+    case Lack::UnnamedFiles:
+        *os << "UnnamedFiles";
+        return;
+    case Lack::UnnamedFilesUnknownToTheKernel:
+        *os << "UnnamedFilesUnknownToTheKernel";
+        return;
+    case Lack::ProcessFileSystem:
+        *os << "ProcessFileSystem";
+        return;
+    }
+}
 
 class LackingTest : public DriveTest, public ::testing::WithParamInterface<Lack> {};
 
