@@ -276,6 +276,21 @@ TEST_P(FragmentLayoutTest, TheTabKeyRunsDownEachColumnThenRight)
             visited.append(at);
     }
     EXPECT_EQ(visited, order);
+
+    // Where the boxes stand: each next box is below the one before in the same column, or
+    // starts a column further right, no lower than the one before.
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        const QRect before = dialog.find(order[i - 1])->widget()->geometry();
+        const QRect next = dialog.find(order[i])->widget()->geometry();
+        const bool sameColumn = next.left() <= before.right() && before.left() <= next.right();
+        if (sameColumn)
+            EXPECT_GT(next.top(), before.bottom())
+                << order[i].toStdString() << " is not below " << order[i - 1].toStdString();
+        else
+            EXPECT_TRUE(next.left() > before.right() && next.top() <= before.top())
+                << order[i].toStdString() << " does not start a column right of "
+                << order[i - 1].toStdString();
+    }
 }
 
 TEST_P(FragmentLayoutTest, TheHeadingIsCentredAtTheTopAndGoCentredBelowTheInputs)
