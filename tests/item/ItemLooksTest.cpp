@@ -6,8 +6,10 @@
 #include "platform/SimpleControls.h"
 #include "support/QtPrinters.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QScrollBar>
 
 using namespace Qt::Literals::StringLiterals;
@@ -228,6 +230,13 @@ TEST_F(ItemTest, TheMultiLineBoxesHaveTheirScrollBars)
 
 TEST_F(ItemTest, TheLegendIsWhiteBehindItsLines)
 {
+    // On a dark desktop too: the legend's white is its own, not the desktop's text-box colour.
+    const QPalette desktop = QApplication::palette();
+    QPalette dark = desktop;
+    dark.setColor(QPalette::Base, QColor(u"#202020"_s));
+    QApplication::setPalette(dark);
+    const auto restore = qScopeGuard([&desktop] { QApplication::setPalette(desktop); });
+
     ITEMS& window = editor();
     pick(window, u"Class", u"5  Reagent"_s);
     QPlainTextEdit* legend = window.textBox(u"Text1").multiLineEditor();
