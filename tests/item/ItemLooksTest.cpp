@@ -1,5 +1,6 @@
 // What the item window and its seven dialogs show: the label over each field and the titles,
-// the boxes that stay hidden, the scroll bars and the legend's white background.
+// whole and legible, the boxes that stay hidden, the scroll bars and the legend's white
+// background.
 
 #include "item/ItemDialogs.h"
 #include "item/ItemTest.h"
@@ -8,9 +9,13 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QScrollBar>
+
+#include <algorithm>
+#include <cstdlib>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -152,6 +157,30 @@ QList<LabelCase> labelCases()
     return cases;
 }
 
+// The pixels of the window that the label's text changes by more than 110 of 255 in a colour:
+// few where its colour is close to what lies behind it, none where something covers it.
+int inkOf(Window& window, const Label& label)
+{
+    QLabel* widget = label.labelWidget();
+    const QRect area = widget->geometry();
+    const QImage with = window.grab(area).toImage();
+    widget->hide();
+    const QImage without = window.grab(area).toImage();
+    widget->show();
+    int ink = 0;
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            const QColor a = with.pixelColor(x, y);
+            const QColor b = without.pixelColor(x, y);
+            const int difference = std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                                             std::abs(a.blue() - b.blue())});
+            if (difference > 110)
+                ++ink;
+        }
+    }
+    return ink;
+}
+
 TEST_F(ItemTest, EveryFieldShowsItsLabelAndEveryWindowItsTitle)
 {
     for (const LabelCase& c : labelCases()) {
@@ -165,6 +194,18 @@ TEST_F(ItemTest, EveryFieldShowsItsLabelAndEveryWindowItsTitle)
         ASSERT_NE(label, nullptr) << what << " has no label above it";
         EXPECT_EQ(label->caption(), c.text) << what;
         EXPECT_TRUE(label->isVisible()) << what;
+
+        // As the user sees it: the whole caption within the label's box, and standing out from
+        // what lies behind it (each letter of these captions changes some fifteen pixels; white or
+        // grey letters on the window face change none).
+        presentForInput(window);
+        const QLabel* widget = label->labelWidget();
+        const QFontMetrics metrics = widget->fontMetrics();
+        EXPECT_LE(metrics.horizontalAdvance(label->caption()), widget->contentsRect().width())
+            << what << " is cut off";
+        EXPECT_LE(metrics.height(), widget->contentsRect().height()) << what << " is cut off";
+        const qsizetype letters = QString(label->caption()).remove(u' ').size();
+        EXPECT_GE(inkOf(window, *label), 8 * letters) << what << " hardly stands out";
     }
 }
 
